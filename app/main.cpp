@@ -1,0 +1,168 @@
+// Vellop: command line, backend choice and the frame loop.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/DateTime.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Scenario.hpp"
+#include "engine/backend/headless/HeadlessBackend.hpp"
+#include "scenes/SceneList.hpp"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool offscreen = false;
+    std::string dataDir;
+    int scene = -1;
+    std::string clock;
+    std::string tz;
+    std::string script;
+    double quitAfter = -1;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
+                 "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
+                 "              [--quit-after SECONDS]\n");
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", a.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--offscreen") o.offscreen = true;
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--clock") { if (!value(o.clock)) return false; }
+        else if (a == "--tz") { if (!value(o.tz)) return false; }
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--scene" || a == "--quit-after") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double d = std::strtod(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || v.empty() || d < 0) {
+                std::fprintf(stderr, "%s needs a number, not %s\n", a.c_str(), v.c_str());
+                return false;
+            }
+            if (a == "--scene") o.scene = int(d);
+            else o.quitAfter = d;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.headless && o.offscreen) {
+        std::fprintf(stderr, "--headless and --offscreen exclude each other\n");
+        return false;
+    }
+    if (!o.script.empty() && !o.headless && !o.offscreen) {
+        std::fprintf(stderr, "--script runs with --headless or --offscreen\n");
+        return false;
+    }
+    return true;
+}
+
+bool ValidZone(const std::string& tz) {
+    if (tz == "UTC" || tz == "GMT") return true;
+    if (tz.empty() || tz.size() > 64 || tz.find("..") != std::string::npos || tz[0] == '/') return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / tz, ec);
+}
+
+std::string DefaultDataDir() {
+    if (char* p = SDL_GetPrefPath("", "Vellop")) {
+        std::string s = p;
+        SDL_free(p);
+        return s;
+    }
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vellop";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vellop";
+    return "vellop-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, o)) {
+        Usage();
+        return 2;
+    }
+    if (!o.tz.empty()) {
+        if (!ValidZone(o.tz)) {
+            std::fprintf(stderr, "unknown time zone %s\n", o.tz.c_str());
+            return 2;
+        }
+        setenv("TZ", o.tz.c_str(), 1);
+    }
+    tzset();
+
+    engine::EngineConfig config;
+    config.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    if (!o.clock.empty()) {
+        auto t = engine::DateTime::Parse(o.clock, engine::DateTimeKind::Local);
+        if (!t) {
+            std::fprintf(stderr, "--clock needs YYYY-MM-DDTHH:MM:SS, not %s\n", o.clock.c_str());
+            return 2;
+        }
+        config.startUnixSeconds = t->ToUnixSeconds();
+    } else {
+        // The one place the system clock is read: the game's clock starts from it.
+        config.startUnixSeconds =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+
+    engine::Engine engine(config);
+    scenes::RegisterAll(engine.sceneTable());
+    int start = o.scene >= 0 ? o.scene : scenes::StartScene(engine.sceneTable());
+    if (!engine.sceneTable().Has(start)) {
+        std::fprintf(stderr, "there is no scene with build index %d\n", start);
+        return 2;
+    }
+
+    std::unique_ptr<engine::Backend> backend;
+    if (o.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
+        return 2;
+    }
+    backend->Attach(engine);
+    engine.LoadSceneNow(start);
+
+    if (!o.script.empty()) {
+        engine::ScenarioRunner runner(engine, *backend);
+        return runner.RunFile(o.script);
+    }
+    // Without a script: run until the window closes, the game quits or the time is up.
+    double elapsed = 0;
+    while (!engine.quitRequested()) {
+        engine::RunFrame(engine, *backend);
+        elapsed += backend->NextFrameSeconds();
+        if (o.quitAfter >= 0 && elapsed >= o.quitAfter) break;
+    }
+    engine.ApplicationQuit();
+    return 0;
+}

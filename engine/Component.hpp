@@ -1,0 +1,120 @@
+#pragma once
+// A behaviour attached to a game object, with the engine's callbacks.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Message.hpp"
+#include "engine/Task.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+struct Collision2D;
+class Collider2D;
+class Collider;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // Engine callbacks; all optional.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Physics contacts (2D bodies and 3D trigger volumes).
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    std::uint64_t id() const { return id_; }
+
+    // Messages by name: the handlers this component exposes.
+    const std::vector<MessageHandler>& handlers() const { return handlers_; }
+    // Calls the named handler if there is one; returns whether one took it.
+    bool Receive(std::string_view method, const MessageArg& arg);
+
+    // Delayed and repeating calls of an exposed method, on scaled game time.
+    void Invoke(const std::string& method, double seconds);
+    void InvokeRepeating(const std::string& method, double first, double period);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    // Named resumable tasks. The task runs at once up to its first wait.
+    void StartTask(const std::string& name, Task task);
+    // Stops every pending task of that name on this component.
+    void StopTask(const std::string& name);
+    void StopAllTasks();
+    bool IsTaskRunning(const std::string& name) const;
+
+protected:
+    // Engine-side components (animators, particles) advance here, after the
+    // game's updates and before LateUpdate, once they call WantInternalUpdate().
+    virtual void InternalUpdate(double /*deltaTime*/) {}
+    void WantInternalUpdate() { internalUpdate_ = true; }
+
+    // Makes a method reachable by messages and delayed calls.
+    template <class C> void Expose(std::string name, void (C::*method)()) {
+        C* self = static_cast<C*>(this);
+        handlers_.push_back({std::move(name), 0, [self, method](const MessageArg&) { (self->*method)(); }});
+    }
+    template <class C, class A> void Expose(std::string name, void (C::*method)(A)) {
+        using T = std::remove_cvref_t<A>;
+        C* self = static_cast<C*>(this);
+        handlers_.push_back({std::move(name), MessageParamIndex<T>(), [self, method](const MessageArg& a) {
+                                 if constexpr (std::is_same_v<T, float>) {
+                                     if (auto* i = std::get_if<int>(&a)) {
+                                         (self->*method)(float(*i));
+                                         return;
+                                     }
+                                 }
+                                 (self->*method)(std::get<T>(a));
+                             }});
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    std::uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    bool destroyed_ = false;
+    bool startQueued_ = false;
+    bool internalUpdate_ = false;
+    std::size_t registryIndex_ = 0;
+    std::vector<MessageHandler> handlers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,716 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.hpp"
+#include "engine/SilentAudio.hpp"
+
+namespace engine {
+
+namespace {
+Engine*& CurrentSlot() {
+    static Engine* current = nullptr;
+    return current;
+}
+constexpr double kTimeEpsilon = 1e-9;
+constexpr int kMaxRepeatsPerFrame = 1000;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      clock_(config_.startUnixSeconds),
+      screenWidth_(config_.screenWidth),
+      screenHeight_(config_.screenHeight),
+      screenDpi_(config_.screenDpi) {
+    if (config_.dataDir.empty()) {
+        prefs_ = std::make_unique<Prefs>();
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(config_.dataDir, ec);
+        if (ec) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
+        prefs_ = std::make_unique<Prefs>((std::filesystem::path(config_.dataDir) / "prefs.sqlite").string());
+    }
+    audio_ = std::make_unique<SilentAudioOutput>();
+    microphone_ = std::make_unique<ScriptedMicrophone>();
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+    Prefs::SetCurrent(prefs_.get());
+}
+
+Engine::~Engine() {
+    // Everything goes, as when the process ends: disable and destroy callbacks run.
+    while (!roots_.empty()) DestroyNow(roots_.back());
+    tasks_.clear();
+    if (Prefs::Current() == prefs_.get()) Prefs::SetCurrent(previous_ ? &previous_->prefs() : nullptr);
+    if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+Engine& Engine::Current() {
+    Engine* e = CurrentSlot();
+    if (!e) {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *e;
+}
+Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
+
+void Engine::SetAudio(std::unique_ptr<AudioOutput> a) {
+    if (a) audio_ = std::move(a);
+}
+void Engine::SetMicrophone(std::unique_ptr<MicrophoneInput> m) {
+    if (m) microphone_ = std::move(m);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    std::uint64_t id = nextId_++;
+    auto g = std::make_unique<GameObject>(*this, std::move(name), id);
+    GameObject* raw = g.get();
+    objects_.emplace(id, std::move(g));
+    byName_.emplace(raw->name(), raw);
+    raw->scene_ = activeScene_;
+    if (building_) builtObjects_.push_back(raw);
+    if (parent && !parent->destroyed_) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+        raw->scene_ = parent->scene_;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(raw);
+    }
+    return raw;
+}
+
+GameObject* Engine::Lookup(std::uint64_t id) const {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
+
+void Engine::RenameObject(GameObject* g, const std::string& oldName) {
+    auto range = byName_.equal_range(oldName);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == g) {
+            byName_.erase(it);
+            break;
+        }
+    byName_.emplace(g->name(), g);
+}
+
+void Engine::ReparentRoot(GameObject* g, GameObject* oldParent) {
+    if (!oldParent && g->parent_) roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end());
+    if (oldParent && !g->parent_) roots_.push_back(g);
+}
+
+void Engine::Destroy(GameObject* obj, double delay) {
+    if (!obj || obj->destroyed_) return;
+    if (delay > 0) {
+        delayedDestroy_.push_back({time_.time + delay, obj->id()});
+        return;
+    }
+    pendingDestroy_.push_back(obj);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    c->destroyed_ = true;
+    pendingDestroyComponents_.push_back(c);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    GameObject* root = obj;
+    if (root->parent_) {
+        Log::Warning("DontDestroyOnLoad on ", obj->Path(), ": only a whole root can survive loads; keeping its root");
+        while (root->parent_) root = root->parent_;
+    }
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = -1;
+        for (auto* c : g->children_) stack.push_back(c);
+    }
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        auto slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (auto* r : roots_) {
+            if (r->name() != first || !r->activeInHierarchy_) continue;
+            if (slash == std::string_view::npos) return r;
+            Transform* t = r->transform().Find(path.substr(slash + 1));
+            if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+        }
+        return nullptr;
+    }
+    auto range = byName_.equal_range(std::string(nameOrPath));
+    GameObject* best = nullptr;
+    for (auto it = range.first; it != range.second; ++it) {
+        GameObject* g = it->second;
+        if (!g->activeInHierarchy_ || g->destroyed_) continue;
+        if (!best || g->id() < best->id()) best = g;  // the oldest one, so the answer is stable
+    }
+    return best;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeInHierarchy_) continue;
+        if (g->tag() == tag && !g->destroyed_) out.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    }
+    return out;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+bool Engine::SendMessageTo(std::string_view objectName, std::string_view method, const MessageArg& arg) {
+    GameObject* g = Find(objectName);
+    if (!g) {
+        Log::Debug("message ", method, " ignored: no shown object named ", objectName);
+        return false;
+    }
+    bool took = g->SendMessage(method, arg);
+    if (!took) Log::Debug("message ", method, " to ", objectName, " ignored: no receiver");
+    return took;
+}
+
+// ---------------------------------------------------------------- components
+
+void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::ActivateComponent(Component* c) {
+    if (c->destroyed_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->destroyed_ || !c->owner_->activeInHierarchy_) return;
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+    }
+    if (c->enabled_ && !c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStart_.push_back(c);
+    }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Engine::OnHierarchyActivated(GameObject* g) {
+    if (building_) return;
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+        if (!g->activeInHierarchy_) return;  // a callback hid it again
+        ActivateComponent(g->components_[i].get());
+    }
+}
+
+void Engine::OnHierarchyDeactivated(GameObject* g) {
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        StopTasks(c, nullptr);
+        DeactivateComponent(c);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    StopTasks(c, nullptr);
+    CancelInvokes(c, nullptr);
+    DeactivateComponent(c);
+    if (c->awoken_) c->OnDestroy();
+    StopTasks(c, nullptr);
+    CancelInvokes(c, nullptr);
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+        components_[c->registryIndex_] = nullptr;
+        deadComponents_++;
+    }
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+    auto& list = c->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::DestroyNow(GameObject* g) {
+    // The whole subtree is disabled first (top down), then destroyed bottom up, so a
+    // parent's OnDestroy still finds its own components.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* o : order) {
+        o->destroyed_ = true;
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            StopTasks(c.get(), nullptr);
+            CancelInvokes(c.get(), nullptr);
+            DeactivateComponent(c.get());
+        }
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto& c : (*it)->components_)
+            if (c->awoken_) c->OnDestroy();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) {
+            StopTasks(c.get(), nullptr);
+            CancelInvokes(c.get(), nullptr);
+            if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get()) {
+                components_[c->registryIndex_] = nullptr;
+                deadComponents_++;
+            }
+            pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c.get()), pendingStart_.end());
+        }
+        if (o->parent_) {
+            auto& ch = o->parent_->children_;
+            ch.erase(std::remove(ch.begin(), ch.end(), o), ch.end());
+        } else {
+            roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+        }
+        auto range = byName_.equal_range(o->name());
+        for (auto n = range.first; n != range.second; ++n)
+            if (n->second == o) {
+                byName_.erase(n);
+                break;
+            }
+        pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), o), pendingDestroy_.end());
+        builtObjects_.erase(std::remove(builtObjects_.begin(), builtObjects_.end(), o), builtObjects_.end());
+        objects_.erase(o->id());
+    }
+}
+
+template <class F> void Engine::ForEachLiveComponent(F&& f) {
+    for (std::size_t i = 0, n = components_.size(); i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && !c->destroyed_) f(c);
+    }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::ScheduleInvoke(Component* c, const std::string& method, double delay, double period) {
+    if (!c || c->destroyed_) return;
+    bool known = std::any_of(c->handlers_.begin(), c->handlers_.end(),
+                             [&](const MessageHandler& h) { return h.name == method && h.paramType == 0; });
+    if (!known) Log::Warning("delayed call ", method, " on ", c->name(), ": no such method without arguments");
+    invokes_.push_back({c, method, time_.time + std::max(0.0, delay), period});
+}
+
+void Engine::CancelInvokes(Component* c, const std::string* method) {
+    for (auto& r : invokes_)
+        if (r.target == c && (!method || r.method == *method)) r.cancelled = true;
+}
+
+bool Engine::IsInvoking(const Component* c, const std::string& method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const InvokeRecord& r) { return !r.cancelled && r.target == c && r.method == method; });
+}
+
+std::size_t Engine::PendingInvokeCount() const {
+    return std::size_t(std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeRecord& r) { return !r.cancelled; }));
+}
+
+void Engine::RunInvokes() {
+    for (std::size_t i = 0, n = invokes_.size(); i < n; ++i) {
+        for (int guard = 0; guard < kMaxRepeatsPerFrame; ++guard) {
+            InvokeRecord& r = invokes_[i];
+            if (r.cancelled || r.due > time_.time + kTimeEpsilon) break;
+            Component* target = r.target;
+            std::string method = r.method;
+            if (r.period < 0) r.cancelled = true;
+            else r.due = r.period > 0 ? r.due + r.period : time_.time + kTimeEpsilon * 10;
+            bool once = r.period <= 0;
+            target->Receive(method, {});
+            if (once) break;
+        }
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeRecord& r) { return r.cancelled; }),
+                   invokes_.end());
+}
+
+// ---------------------------------------------------------------- tasks
+
+void SuspendCurrentTask(std::coroutine_handle<> h, WaitKind kind, double seconds) {
+    Engine::Current().SuspendCurrent(h, kind, seconds);
+}
+
+void Engine::SuspendCurrent(std::coroutine_handle<> h, WaitKind kind, double seconds) {
+    if (!currentTask_) {
+        Log::Error("a wait outside a running task is ignored");
+        return;
+    }
+    TaskRecord& r = *currentTask_;
+    r.resumeAt = h;
+    r.wait = kind;
+    r.frame = time_.frameCount;
+    if (kind == WaitKind::GameSeconds) r.until = time_.time + seconds;
+    else if (kind == WaitKind::RealSeconds) r.until = time_.realtimeSinceStartup + seconds;
+}
+
+void Engine::StartTask(Component* c, const std::string& name, Task task) {
+    if (!task.Valid()) return;
+    if (!c || c->destroyed_ || !c->owner_->activeInHierarchy_) {
+        Log::Warning("task ", name, " not started: its object is hidden");
+        return;
+    }
+    auto rec = std::make_unique<TaskRecord>();
+    rec->owner = c;
+    rec->name = name;
+    rec->root = task.Release();
+    rec->resumeAt = rec->root;
+    TaskRecord* raw = rec.get();
+    tasks_.push_back(std::move(rec));
+    ResumeTask(*raw);
+}
+
+void Engine::ResumeTask(TaskRecord& r) {
+    TaskRecord* prev = currentTask_;
+    currentTask_ = &r;
+    r.running = true;
+    r.wait = WaitKind::None;
+    r.resumeAt.resume();
+    r.running = false;
+    currentTask_ = prev;
+    bool done = r.root.done();
+    if (done && r.root.promise().error) {
+        try {
+            std::rethrow_exception(r.root.promise().error);
+        } catch (const std::exception& e) {
+            Log::Error("task ", r.name, " on ", r.owner->name(), " failed: ", e.what());
+        } catch (...) {
+            Log::Error("task ", r.name, " on ", r.owner->name(), " failed");
+        }
+    }
+    if (!done && r.wait == WaitKind::None && !r.stopped) {
+        Log::Error("task ", r.name, " waited on something the engine does not know; it is stopped");
+        done = true;
+    }
+    if (done || r.stopped) {
+        r.root.destroy();
+        r.root = {};
+    }
+}
+
+void Engine::StopTasks(const Component* c, const std::string* name) {
+    for (auto& r : tasks_) {
+        if (!r->root || r->owner != c || (name && r->name != *name)) continue;
+        if (r->running) {
+            r->stopped = true;  // destroyed once it yields
+        } else {
+            r->root.destroy();
+            r->root = {};
+        }
+    }
+}
+
+bool Engine::IsTaskRunning(const Component* c, const std::string& name) const {
+    return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& r) {
+        return r->root && !r->stopped && r->owner == c && r->name == name;
+    });
+}
+
+void Engine::ResumeTasks(WaitKind phase) {
+    for (std::size_t i = 0, n = tasks_.size(); i < n; ++i) {
+        TaskRecord* r = tasks_[i].get();
+        if (!r->root || r->stopped || r->running) continue;
+        bool due = false;
+        switch (r->wait) {
+            case WaitKind::GameSeconds:
+                due = phase == WaitKind::NextFrame && time_.time + kTimeEpsilon >= r->until;
+                break;
+            case WaitKind::RealSeconds:
+                due = phase == WaitKind::NextFrame && time_.realtimeSinceStartup + kTimeEpsilon >= r->until;
+                break;
+            case WaitKind::NextFrame:
+                due = phase == WaitKind::NextFrame && time_.frameCount > r->frame;
+                break;
+            case WaitKind::EndOfFrame:
+                due = phase == WaitKind::EndOfFrame;
+                break;
+            case WaitKind::PhysicsStep:
+                due = phase == WaitKind::PhysicsStep;
+                break;
+            case WaitKind::None:
+                break;
+        }
+        if (due) ResumeTask(*r);
+    }
+    PurgeTasks();
+}
+
+void Engine::PurgeTasks() {
+    if (currentTask_) return;  // records are in use further up the stack
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& r) { return !r->root; }), tasks_.end());
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::RunStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->destroyed_ || c->started_) continue;
+            if (!c->isActiveAndEnabled()) continue;  // queued again when shown or enabled
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::AdvanceClock() { clock_.SetRealTime(time_.realtimeSinceStartup); }
+
+void Engine::Step(double realSeconds) {
+    if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
+    time_.frameCount++;
+    time_.realtimeSinceStartup += realSeconds;
+    time_.unscaledTime += realSeconds;
+    time_.unscaledDeltaTime = realSeconds;
+    AdvanceClock();
+    double dt = std::min(realSeconds, time_.maximumDeltaTime) * double(time_.timeScale);
+    time_.deltaTime = dt;
+    time_.time += dt;
+
+    mainThread_.Drain();
+    input_.BeginFrame();
+    microphone_->Pump();
+    RunStarts();
+
+    // Physics steps catch up with game time.
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ForEachLiveComponent([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        });
+        for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+        ResumeTasks(WaitKind::PhysicsStep);
+    }
+
+    ForEachLiveComponent([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    });
+    RunInvokes();
+    ResumeTasks(WaitKind::NextFrame);
+    ForEachLiveComponent([dt](Component* c) {
+        if (c->internalUpdate_ && c->isActiveAndEnabled()) c->InternalUpdate(dt);
+    });
+    audio_->Advance(realSeconds);
+    ForEachLiveComponent([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    });
+}
+
+void Engine::FinishFrame() {
+    ResumeTasks(WaitKind::EndOfFrame);
+    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+        if (it->first <= time_.time + kTimeEpsilon) {
+            if (GameObject* g = Lookup(it->second)) Destroy(g);
+            it = delayedDestroy_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (!pendingDestroyComponents_.empty()) {
+        Component* c = pendingDestroyComponents_.back();
+        pendingDestroyComponents_.pop_back();
+        DestroyComponentNow(c);
+    }
+    while (!pendingDestroy_.empty()) {
+        GameObject* g = pendingDestroy_.back();
+        pendingDestroy_.pop_back();
+        if (objects_.count(g->id())) DestroyNow(g);
+    }
+    RunAsyncLoads();
+    if (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        SwitchScene(s);
+    }
+    if (deadComponents_ > 256 && deadComponents_ * 2 > components_.size()) {
+        std::vector<Component*> live;
+        live.reserve(components_.size() - deadComponents_);
+        for (Component* c : components_)
+            if (c) {
+                c->registryIndex_ = live.size();
+                live.push_back(c);
+            }
+        components_.swap(live);
+        deadComponents_ = 0;
+    }
+}
+
+void Engine::AdvanceRealTimeOnly(double seconds) {
+    if (!(seconds > 0)) return;
+    time_.realtimeSinceStartup += seconds;
+    time_.unscaledTime += seconds;
+    AdvanceClock();
+    audio_->Advance(seconds);
+}
+
+void Engine::ApplicationPause(bool paused) {
+    paused_ = paused;
+    ForEachLiveComponent([paused](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    });
+    if (paused) prefs_->Save();
+}
+
+void Engine::ApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+    });
+}
+
+void Engine::ApplicationQuit() {
+    ForEachLiveComponent([](Component* c) {
+        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+    });
+    prefs_->Save();
+    quitRequested_ = true;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(int buildIndex) {
+    if (!sceneTable_.Has(buildIndex)) {
+        Log::Error("there is no scene with build index ", buildIndex);
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+AsyncOperationPtr Engine::LoadSceneAsync(int buildIndex) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!sceneTable_.Has(buildIndex)) {
+        Log::Error("there is no scene with build index ", buildIndex);
+        return op;  // never completes, as a failed load would not
+    }
+    asyncLoads_.push_back({buildIndex, op});
+    return op;
+}
+
+void Engine::RunAsyncLoads() {
+    // A background load takes a few frames and stops at 0.9 until it may switch.
+    constexpr int kLoadFrames = 6;
+    for (std::size_t i = 0; i < asyncLoads_.size();) {
+        AsyncLoad& a = asyncLoads_[i];
+        a.frames++;
+        a.op->progress = std::min(0.9f, 0.9f * float(a.frames) / kLoadFrames);
+        if (a.frames >= kLoadFrames && a.op->allowSceneActivation) {
+            AsyncLoad done = a;
+            asyncLoads_.erase(asyncLoads_.begin() + std::ptrdiff_t(i));
+            SwitchScene(done.scene);
+            done.op->progress = 1;
+            done.op->isDone = true;
+            return;  // a scene switch ends the other loads' frame
+        }
+        ++i;
+    }
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    if (!sceneTable_.Has(buildIndex)) {
+        Log::Error("there is no scene with build index ", buildIndex);
+        return;
+    }
+    SwitchScene(buildIndex);
+}
+
+void Engine::SwitchScene(int buildIndex) {
+    const SceneInfo* info = sceneTable_.Get(buildIndex);
+    if (!info) return;
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots)
+        if (objects_.count(r->id()) && r->scene_ != -1) DestroyNow(r);
+    delayedDestroy_.clear();
+    activeScene_ = buildIndex;
+    building_ = true;
+    builtObjects_.clear();
+    info->build(*this);
+    building_ = false;
+    std::vector<GameObject*> built;
+    built.swap(builtObjects_);
+    for (GameObject* g : built) {
+        if (!objects_.count(g->id()) || g->destroyed_ || !g->activeInHierarchy_) continue;
+        OnHierarchyActivated(g);
+    }
+    Log::Info("scene ", buildIndex, " (", info->name, ") loaded");
+    for (auto& hook : sceneLoadedHooks_) hook(buildIndex);
+}
+
+std::string Engine::activeSceneName() const {
+    const SceneInfo* info = sceneTable_.Get(activeScene_);
+    return info ? info->name : std::string();
+}
+
+void SceneTable::Register(int buildIndex, std::string name, SceneBuilder build) {
+    scenes_[buildIndex] = SceneInfo{std::move(name), std::move(build)};
+}
+
+const SceneInfo* SceneTable::Get(int buildIndex) const {
+    auto it = scenes_.find(buildIndex);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
+void SceneManager::LoadScene(int i) { Engine::Current().LoadScene(i); }
+AsyncOperationPtr SceneManager::LoadSceneAsync(int i) { return Engine::Current().LoadSceneAsync(i); }
+int SceneManager::ActiveSceneIndex() { return Engine::Current().activeScene(); }
+std::string SceneManager::ActiveSceneName() { return Engine::Current().activeSceneName(); }
+
+// ---------------------------------------------------------------- static access
+
+float Time::deltaTime() { return float(Engine::Current().time().deltaTime); }
+float Time::time() { return float(Engine::Current().time().time); }
+float Time::unscaledDeltaTime() { return float(Engine::Current().time().unscaledDeltaTime); }
+float Time::unscaledTime() { return float(Engine::Current().time().unscaledTime); }
+float Time::realtimeSinceStartup() { return float(Engine::Current().time().realtimeSinceStartup); }
+float Time::fixedDeltaTime() { return float(Engine::Current().time().fixedDeltaTime); }
+float Time::timeScale() { return Engine::Current().time().timeScale; }
+void Time::SetTimeScale(float s) {
+    if (!(s >= 0) || !std::isfinite(s)) {
+        Log::Warning("time scale ", s, " refused");
+        return;
+    }
+    Engine::Current().time().timeScale = s;
+}
+std::int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
+
+int Screen::width() { return Engine::Current().screenWidth(); }
+int Screen::height() { return Engine::Current().screenHeight(); }
+float Screen::dpi() { return Engine::Current().screenDpi(); }
+
+DateTime Clock::Now() { return DateTime::FromUnixSeconds(UnixSeconds(), DateTimeKind::Local); }
+DateTime Clock::UtcNow() { return DateTime::FromUnixSeconds(UnixSeconds(), DateTimeKind::Utc); }
+double Clock::UnixSeconds() { return Engine::Current().clock().UnixSeconds(); }
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/GameObject.hpp"
+
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name, std::uint64_t id)
+    : engine_(engine), name_(std::move(name)), id_(id), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::move(name_);
+    name_ = std::move(name);
+    engine_.RenameObject(this, old);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) engine_.OnHierarchyActivated(this);
+    else engine_.OnHierarchyDeactivated(this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    raw->id_ = engine_.nextId_++;
+    components_.push_back(std::move(c));
+    engine_.RegisterComponent(raw);
+    if (activeInHierarchy_ && !engine_.building_) engine_.ActivateComponent(raw);
+}
+
+std::string GameObject::Path() const {
+    if (!parent_) return name_;
+    return parent_->Path() + "/" + name_;
+}
+
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+    if (!activeInHierarchy_ || destroyed_) return false;
+    bool took = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroyed()) took |= c->Receive(method, arg);
+    }
+    return took;
+}
+
+bool GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
+    if (!activeInHierarchy_ || destroyed_) return false;
+    bool took = SendMessage(method, arg);
+    for (std::size_t i = 0; i < children_.size(); ++i) took |= children_[i]->BroadcastMessage(method, arg);
+    return took;
+}
+
+}  // namespace engine

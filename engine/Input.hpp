@@ -1,0 +1,81 @@
+#pragma once
+// Touch, mouse, keys and tilt. Backends queue raw events; the engine turns them
+// into per-frame state. Screen positions are pixels with the origin bottom left.
+#include <deque>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace engine {
+
+enum class KeyCode { Escape, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, A, D, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class InputState {
+public:
+    // Raw events from the backend, applied at the start of the next frame.
+    void QueuePress(Vec2 pos);
+    void QueueMove(Vec2 pos);
+    void QueueRelease(Vec2 pos);
+    void QueueKey(KeyCode key, bool down);
+    void SetAcceleration(Vec3 a) { acceleration_ = a; }
+
+    // Called by the engine once a frame, before any update.
+    void BeginFrame();
+
+    bool GetMouseButtonDown(int button) const { return button == 0 && pressedThisFrame_; }
+    bool GetMouseButton(int button) const { return button == 0 && held_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame_; }
+    Vec3 mousePosition() const { return {pointer_.x, pointer_.y, 0}; }
+    int touchCount() const { return touchActive_ ? 1 : 0; }
+    Touch GetTouch(int index) const;
+    bool GetKeyDown(KeyCode k) const { return keyDown_[int(k)]; }
+    bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
+    bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
+    Vec3 acceleration() const { return acceleration_; }
+    void ClearAll();
+
+private:
+    struct Event {
+        enum Kind { Press, Move, Release, Key } kind;
+        Vec2 pos;
+        KeyCode key = KeyCode::Escape;
+        bool down = false;
+    };
+    std::deque<Event> queue_;
+    Vec2 pointer_;
+    Vec2 lastPointer_;
+    bool held_ = false;
+    bool pressedThisFrame_ = false;
+    bool releasedThisFrame_ = false;
+    bool touchActive_ = false;
+    bool movedThisFrame_ = false;
+    bool keyDown_[int(KeyCode::Count)] = {};
+    bool keyHeld_[int(KeyCode::Count)] = {};
+    bool keyUp_[int(KeyCode::Count)] = {};
+    Vec3 acceleration_{0, 0, -1};
+};
+
+// Static access for game code, as the original engine offers it.
+struct Input {
+    static bool GetMouseButtonDown(int b);
+    static bool GetMouseButton(int b);
+    static bool GetMouseButtonUp(int b);
+    static Vec3 mousePosition();
+    static int touchCount();
+    static Touch GetTouch(int i);
+    static bool GetKeyDown(KeyCode k);
+    static bool GetKey(KeyCode k);
+    static bool GetKeyUp(KeyCode k);
+    static Vec3 acceleration();
+};
+
+}  // namespace engine

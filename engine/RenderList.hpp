@@ -1,0 +1,36 @@
+#pragma once
+// What each camera shows this frame, in drawing order: sprites, texts and
+// particles of shown objects, sorted by layer, order and distance.
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class SpriteRenderer;
+class TextMesh;
+class ParticleSystem;
+
+struct DrawItem {
+    enum class Kind { Sprite, Text, Particles } kind = Kind::Sprite;
+    const SpriteRenderer* sprite = nullptr;
+    const TextMesh* text = nullptr;
+    const ParticleSystem* particles = nullptr;
+    Mat4 world;        // object to world
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    float depth = 0;   // distance in front of the camera
+};
+
+struct CameraView {
+    const Camera* camera = nullptr;
+    std::vector<DrawItem> items;
+};
+
+// Cameras in increasing depth, each with its items back to front.
+std::vector<CameraView> CollectRenderList(const Engine& engine);
+
+}  // namespace engine

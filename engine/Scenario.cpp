@@ -1,0 +1,393 @@
+#include "engine/Scenario.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Backend.hpp"
+#include "engine/Camera.hpp"
+#include "engine/DateTime.hpp"
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+std::string FloatText(float f) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, f);
+    return std::string(buf, r.ptr);
+}
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// The rest of the line after the first n words.
+std::string RestAfterWords(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    return Trim(line.substr(pos));
+}
+
+MessageArg ParseArg(const std::string& text) {
+    int i;
+    if (ParseInt(text, i)) return i;
+    double d;
+    if (ParseDouble(text, d)) return float(d);
+    return text;
+}
+
+bool Compare(const std::string& op, double a, double b, bool& ok) {
+    ok = true;
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    ok = false;
+    return false;
+}
+
+bool CompareText(const std::string& op, const std::string& a, const std::string& b, bool& ok) {
+    ok = true;
+    int c = a.compare(b);
+    if (op == "==") return c == 0;
+    if (op == "!=") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">") return c > 0;
+    if (op == ">=") return c >= 0;
+    ok = false;
+    return false;
+}
+
+// Keeps one key a line: backslash, tab and line breaks are written as \\, \t, \n, \r.
+std::string EscapeLine(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+void CollectPaths(const GameObject* g, std::ostream& out) {
+    if (!g->activeInHierarchy()) return;
+    out << g->Path() << '\n';
+    for (const GameObject* c : g->children()) CollectPaths(c, out);
+}
+
+// The camera that shows an object: the topmost one whose layers include it.
+const Camera* CameraFor(const Engine& engine, const GameObject& g) {
+    const Camera* best = nullptr;
+    for (const GameObject* r : engine.Roots())
+        for (const Camera* c : r->GetComponentsInChildren<Camera>())
+            if (c->isActiveAndEnabled() && (c->cullingMask & (1u << unsigned(g.layer() & 31))))
+                if (!best || c->depth > best->depth) best = c;
+    return best;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Engine& engine, Backend& backend)
+    : engine_(engine), backend_(backend), err_([](const std::string& s) { std::cerr << s << '\n'; }) {}
+
+void ScenarioRunner::AddCommand(const std::string& name, Command command) { extra_[name] = std::move(command); }
+
+void ScenarioRunner::StepFrame() {
+    if (engine_.paused()) {
+        // A paused game gets no frames; only time goes by.
+        engine_.AdvanceRealTimeOnly(backend_.NextFrameSeconds());
+        return;
+    }
+    RunFrame(engine_, backend_);
+}
+
+int ScenarioRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        err_("cannot read script " + path);
+        return 2;
+    }
+    return Run(in);
+}
+
+int ScenarioRunner::Run(std::istream& script) {
+    std::string raw;
+    int lineNo = 0;
+    bool quit = false;
+    while (!quit && std::getline(script, raw)) {
+        ++lineNo;
+        std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        Args args;
+        for (std::string w; words >> w;) args.words.push_back(w);
+        args.rest = RestAfterWords(line, 1);
+        std::string error = Execute(command, args, lineNo, quit);
+        if (!error.empty()) {
+            err_("line " + std::to_string(lineNo) + ": " + error + "  [" + line + "]");
+            return 2;
+        }
+    }
+    if (!quit) Quit();
+    return failures_ ? 1 : 0;
+}
+
+void ScenarioRunner::Quit() { engine_.ApplicationQuit(); }
+
+std::string ScenarioRunner::Tap(float x, float y) {
+    float h = float(engine_.screenHeight());
+    engine_.input().QueuePress({x, h - y});
+    StepFrame();
+    engine_.input().QueueRelease({x, h - y});
+    StepFrame();
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int line, bool& quit) {
+    const auto& w = a.words;
+    auto need = [&](std::size_t n) -> std::string {
+        if (w.size() != n) return cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+        return {};
+    };
+    float screenH = float(engine_.screenHeight());
+
+    if (cmd == "frames") {
+        if (auto e = need(1); !e.empty()) return e;
+        int n;
+        if (!ParseInt(w[0], n) || n < 0) return "frames needs a count of 0 or more";
+        for (int i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
+        return {};
+    }
+    if (cmd == "seconds") {
+        if (auto e = need(1); !e.empty()) return e;
+        double s;
+        if (!ParseDouble(w[0], s) || s < 0) return "seconds needs a number of 0 or more";
+        double frame = backend_.NextFrameSeconds();
+        long n = long(std::ceil(s / frame - 1e-9));
+        for (long i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
+        return {};
+    }
+    if (cmd == "clock") {
+        if (auto e = need(1); !e.empty()) return e;
+        const std::string& v = w[0];
+        if (v[0] == '+' || v[0] == '-') {
+            double s;
+            if (!ParseDouble(v.substr(1), s)) return "clock needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SS";
+            engine_.clock().Jump(v[0] == '+' ? s : -s);
+            return {};
+        }
+        auto dt = DateTime::Parse(v, DateTimeKind::Local);
+        if (!dt) return "clock needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SS";
+        engine_.clock().SetUnixSeconds(dt->ToUnixSeconds());
+        return {};
+    }
+    if (cmd == "pause") {
+        if (auto e = need(0); !e.empty()) return e;
+        if (!engine_.paused()) {
+            engine_.ApplicationFocus(false);
+            engine_.ApplicationPause(true);
+        }
+        return {};
+    }
+    if (cmd == "resume") {
+        if (auto e = need(0); !e.empty()) return e;
+        if (engine_.paused()) {
+            engine_.ApplicationPause(false);
+            engine_.ApplicationFocus(true);
+        }
+        return {};
+    }
+    if (cmd == "quit") {
+        if (auto e = need(0); !e.empty()) return e;
+        Quit();
+        quit = true;
+        return {};
+    }
+    if (cmd == "press" || cmd == "release" || cmd == "tap") {
+        if (auto e = need(2); !e.empty()) return e;
+        double x, y;
+        if (!ParseDouble(w[0], x) || !ParseDouble(w[1], y)) return cmd + " needs X Y in pixels";
+        if (cmd == "tap") return Tap(float(x), float(y));
+        Vec2 p{float(x), screenH - float(y)};
+        if (cmd == "press") engine_.input().QueuePress(p);
+        else engine_.input().QueueRelease(p);
+        StepFrame();
+        return {};
+    }
+    if (cmd == "drag") {
+        if (auto e = need(5); !e.empty()) return e;
+        double v[5];
+        for (int i = 0; i < 5; ++i)
+            if (!ParseDouble(w[std::size_t(i)], v[i])) return "drag needs X1 Y1 X2 Y2 SECONDS";
+        if (v[4] < 0) return "drag needs SECONDS of 0 or more";
+        Vec2 from{float(v[0]), screenH - float(v[1])}, to{float(v[2]), screenH - float(v[3])};
+        engine_.input().QueuePress(from);
+        StepFrame();
+        long n = std::max(1L, long(std::ceil(v[4] / backend_.NextFrameSeconds() - 1e-9)));
+        for (long i = 1; i <= n; ++i) {
+            float t = float(i) / float(n);
+            engine_.input().QueueMove(from + (to - from) * t);
+            StepFrame();
+        }
+        engine_.input().QueueRelease(to);
+        StepFrame();
+        return {};
+    }
+    if (cmd == "tap-object") {
+        if (w.empty()) return "tap-object needs an object name";
+        GameObject* g = engine_.Find(a.rest);
+        if (!g) return "no shown object named " + a.rest;
+        const Camera* cam = CameraFor(engine_, *g);
+        if (!cam) return "no camera shows " + a.rest;
+        Vec3 s = cam->WorldToScreenPoint(g->transform().position());
+        return Tap(s.x, screenH - s.y);
+    }
+    if (cmd == "key") {
+        if (auto e = need(1); !e.empty()) return e;
+        KeyCode k;
+        if (w[0] == "back") k = KeyCode::Escape;
+        else if (w[0] == "left") k = KeyCode::LeftArrow;
+        else if (w[0] == "right") k = KeyCode::RightArrow;
+        else if (w[0] == "up") k = KeyCode::UpArrow;
+        else if (w[0] == "down") k = KeyCode::DownArrow;
+        else return "key needs back, left, right, up or down";
+        engine_.input().QueueKey(k, true);
+        StepFrame();
+        engine_.input().QueueKey(k, false);
+        StepFrame();
+        return {};
+    }
+    if (cmd == "send") {
+        if (w.size() < 2) return "send needs OBJECT METHOD [ARG]";
+        std::string argText = RestAfterWords(a.rest, 2);
+        MessageArg arg = argText.empty() ? MessageArg{} : ParseArg(argText);
+        engine_.SendMessageTo(w[0], w[1], arg);
+        return {};
+    }
+    if (cmd == "load-scene") {
+        if (auto e = need(1); !e.empty()) return e;
+        int n;
+        if (!ParseInt(w[0], n)) return "load-scene needs a build index";
+        if (!engine_.sceneTable().Has(n)) return "there is no scene with build index " + w[0];
+        engine_.LoadScene(n);
+        StepFrame();
+        return {};
+    }
+    if (cmd == "set-pref") {
+        if (w.size() < 3 && !(w.size() == 2 && w[1] == "string")) return "set-pref needs KEY int|float|string VALUE";
+        const std::string& key = w[0];
+        const std::string& type = w[1];
+        std::string value = RestAfterWords(a.rest, 2);
+        if (type == "int") {
+            int v;
+            if (!ParseInt(value, v)) return "set-pref: " + value + " is not an int";
+            engine_.prefs().SetInt(key, v);
+        } else if (type == "float") {
+            double v;
+            if (!ParseDouble(value, v)) return "set-pref: " + value + " is not a float";
+            engine_.prefs().SetFloat(key, float(v));
+        } else if (type == "string") {
+            engine_.prefs().SetString(key, value);
+        } else {
+            return "set-pref type must be int, float or string";
+        }
+        return {};
+    }
+    if (cmd == "expect-pref") {
+        if (w.size() < 3) return "expect-pref needs KEY OP VALUE";
+        const std::string& key = w[0];
+        const std::string& op = w[1];
+        std::string value = RestAfterWords(a.rest, 2);
+        bool known = false;
+        CompareText(op, "", "", known);
+        if (!known) return "expect-pref OP must be one of == != < <= > >=";
+        bool held = false;
+        std::string actual = "(no such key)";
+        Prefs& p = engine_.prefs();
+        for (const auto& e : p.Entries()) {
+            if (e.key != key) continue;
+            bool ok = true;
+            double expected;
+            switch (e.type) {
+                case Prefs::Type::Int:
+                    actual = std::to_string(e.intValue);
+                    if (!ParseDouble(value, expected)) return "expect-pref: " + key + " holds an int; " + value + " is not a number";
+                    held = Compare(op, double(e.intValue), expected, ok);
+                    break;
+                case Prefs::Type::Float:
+                    actual = FloatText(e.floatValue);
+                    if (!ParseDouble(value, expected)) return "expect-pref: " + key + " holds a float; " + value + " is not a number";
+                    held = Compare(op, double(e.floatValue), double(float(expected)), ok);
+                    break;
+                case Prefs::Type::String:
+                    actual = e.stringValue;
+                    held = CompareText(op, e.stringValue, value, ok);
+                    break;
+            }
+            break;
+        }
+        if (!held) {
+            failures_++;
+            err_("line " + std::to_string(line) + ": expect-pref " + key + " " + op + " " + value +
+                 " failed: actual " + actual);
+        }
+        return {};
+    }
+    if (cmd == "dump-prefs" || cmd == "dump-objects") {
+        if (w.empty()) return cmd + " needs a FILE";
+        std::ofstream out(a.rest, std::ios::trunc);
+        if (!out) return "cannot write " + a.rest;
+        if (cmd == "dump-prefs") {
+            for (const auto& e : engine_.prefs().Entries()) {
+                out << e.key << '\t';
+                switch (e.type) {
+                    case Prefs::Type::Int: out << "int\t" << e.intValue; break;
+                    case Prefs::Type::Float: out << "float\t" << FloatText(e.floatValue); break;
+                    case Prefs::Type::String: out << "string\t" << EscapeLine(e.stringValue); break;
+                }
+                out << '\n';
+            }
+        } else {
+            for (const GameObject* r : engine_.Roots()) CollectPaths(r, out);
+        }
+        if (!out.flush()) return "cannot write " + a.rest;
+        return {};
+    }
+    if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(a);
+    return "unknown command " + cmd;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The scenario runner: drives the game from a script, one command a line, as a
+// player, the native side and the clock would. Exit codes: 0 all expectations
+// held, 1 an expectation failed, 2 the script is wrong (the line is named).
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Backend;
+
+class ScenarioRunner {
+public:
+    // A command's arguments: the words after the command, and the rest of the line
+    // after the command word, as typed.
+    struct Args {
+        std::vector<std::string> words;
+        std::string rest;
+    };
+    // Returns an error text, or empty on success.
+    using Command = std::function<std::string(const Args&)>;
+
+    ScenarioRunner(Engine& engine, Backend& backend);
+
+    // Extra commands a backend offers (the desktop one adds "screenshot").
+    void AddCommand(const std::string& name, Command command);
+    int RunFile(const std::string& path);
+    int Run(std::istream& script);
+    // Output of failures and errors (stderr unless changed).
+    void SetErrorSink(std::function<void(const std::string&)> sink) { err_ = std::move(sink); }
+
+    // One frame of the game, as the runner steps it.
+    void StepFrame();
+
+private:
+    std::string Execute(const std::string& command, const Args& args, int line, bool& quit);
+    std::string Tap(float x, float y);
+    void Quit();
+
+    Engine& engine_;
+    Backend& backend_;
+    std::map<std::string, Command> extra_;
+    std::function<void(const std::string&)> err_;
+    int failures_ = 0;
+};
+
+}  // namespace engine

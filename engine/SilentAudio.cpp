@@ -1,0 +1,131 @@
+#include "engine/SilentAudio.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+
+namespace engine {
+
+void SilentAudioOutput::Play(int voice, AudioClipPtr clip, float volume, float pitch, bool loop, double offset) {
+    Voice v;
+    v.clip = std::move(clip);
+    v.volume = volume;
+    v.pitch = pitch;
+    v.loop = loop;
+    v.time = std::max(0.0, offset);
+    v.playing = v.clip && v.clip->Frames() > 0;
+    voices_[voice] = v;
+}
+
+void SilentAudioOutput::SetPaused(int voice, bool paused) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = paused;
+}
+void SilentAudioOutput::SetVolume(int voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+}
+void SilentAudioOutput::SetPitch(int voice, float pitch) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.pitch = pitch;
+}
+void SilentAudioOutput::SetLoop(int voice, bool loop) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.loop = loop;
+}
+bool SilentAudioOutput::IsPlaying(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && it->second.playing && !it->second.paused;
+}
+double SilentAudioOutput::Time(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? 0.0 : it->second.time;
+}
+
+void SilentAudioOutput::GetOutputData(float* out, int count, int) const { std::fill(out, out + std::max(0, count), 0.0f); }
+void SilentAudioOutput::GetSpectrumData(float* out, int count, int) const { std::fill(out, out + std::max(0, count), 0.0f); }
+
+void SilentAudioOutput::Advance(double realSeconds) {
+    for (auto& [id, v] : voices_) {
+        if (!v.playing || v.paused || !v.clip) continue;
+        double len = v.clip->Length();
+        v.time += realSeconds * std::fabs(double(v.pitch));
+        if (v.time >= len) {
+            if (v.loop && len > 0) v.time = std::fmod(v.time, len);
+            else {
+                v.time = len;
+                v.playing = false;
+            }
+        }
+    }
+}
+
+void ScriptedMicrophone::Feed(const std::vector<float>& samples) { fed_.insert(fed_.end(), samples.begin(), samples.end()); }
+
+std::vector<std::string> ScriptedMicrophone::Devices() const {
+    if (!available_) return {};
+    return {kDeviceName};
+}
+
+std::shared_ptr<AudioClip> ScriptedMicrophone::Start(const std::string& device, bool loop, int lengthSeconds,
+                                                     int frequency) {
+    if (!available_) {
+        Log::Warning("microphone: no capture device");
+        return nullptr;
+    }
+    if (refused_) {
+        Log::Warning("microphone: capture was refused");
+        return nullptr;
+    }
+    if (!device.empty() && device != kDeviceName) {
+        Log::Warning("microphone: no device named ", device);
+        return nullptr;
+    }
+    lengthSeconds = std::clamp(lengthSeconds, 1, 3600);
+    frequency = std::clamp(frequency, 1000, 192000);
+    clip_ = std::make_shared<AudioClip>();
+    clip_->name = "Microphone";
+    clip_->channels = 1;
+    clip_->frequency = frequency;
+    clip_->samples.assign(std::size_t(lengthSeconds) * std::size_t(frequency), 0.0f);
+    recording_ = true;
+    loop_ = loop;
+    position_ = 0;
+    pendingSeconds_ = 0;
+    if (auto* e = Engine::CurrentOrNull()) lastRealtime_ = e->time().realtimeSinceStartup;
+    return clip_;
+}
+
+void ScriptedMicrophone::End(const std::string&) { recording_ = false; }
+bool ScriptedMicrophone::IsRecording(const std::string&) const { return recording_; }
+int ScriptedMicrophone::GetPosition(const std::string&) const { return recording_ ? position_ : 0; }
+
+void ScriptedMicrophone::Pump() {
+    if (!recording_ || !clip_) return;
+    // Capture runs on real time: as many frames enter the clip as real time has passed.
+    if (auto* e = Engine::CurrentOrNull()) {
+        double now = e->time().realtimeSinceStartup;
+        pendingSeconds_ += std::max(0.0, now - lastRealtime_);
+        lastRealtime_ = now;
+    }
+    int frames = int(pendingSeconds_ * clip_->frequency);
+    pendingSeconds_ -= double(frames) / clip_->frequency;
+    int total = clip_->Frames();
+    for (int i = 0; i < frames; ++i) {
+        float s = 0;
+        if (!fed_.empty()) {
+            s = fed_.front();
+            fed_.pop_front();
+        }
+        clip_->samples[std::size_t(position_)] = s;
+        position_++;
+        if (position_ >= total) {
+            if (!loop_) {
+                recording_ = false;
+                position_ = total;
+                return;
+            }
+            position_ = 0;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The deterministic backend: a fixed frame time, no window, silent sound. Each
+// frame it records what would be drawn, so tests can read what a player would see.
+#include <string>
+#include <vector>
+
+#include "engine/Backend.hpp"
+#include "engine/Math.hpp"
+
+namespace engine {
+
+struct RecordedDraw {
+    std::string camera;   // name of the camera's object
+    std::string object;   // path of the drawn object
+    std::string kind;     // "sprite", "text" or "particles"
+    std::string content;  // sprite name or text
+    Color color;
+    int sortingOrder = 0;
+    Vec3 position;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
+
+    void Attach(Engine& engine) override;
+    bool PollEvents(Engine& engine) override;
+    void Render(Engine& engine) override;
+    double NextFrameSeconds() override { return frameSeconds_; }
+
+    void SetFrameSeconds(double s) { frameSeconds_ = s; }
+    // What the last frame drew, back to front per camera.
+    const std::vector<RecordedDraw>& lastFrame() const { return lastFrame_; }
+
+private:
+    double frameSeconds_;
+    std::vector<RecordedDraw> lastFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "scenes/SceneList.hpp"
+
+namespace scenes {
+
+void RegisterAll(engine::SceneTable& table) { table.Register(kTestScene, "TestScene", BuildTestScene); }
+
+int StartScene(const engine::SceneTable& table) { return table.Has(0) ? 0 : kTestScene; }
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Scenes.hpp"
+
+namespace scenes {
+
+// Build index of the small scene that serves engine and backend checks.
+constexpr int kTestScene = 100;
+
+// Every scene of the game by build index.
+void RegisterAll(engine::SceneTable& table);
+// Where the game starts: the start-up gate once it exists, else the test scene.
+int StartScene(const engine::SceneTable& table);
+
+void BuildTestScene(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "engine/Engine.hpp"
+#include "engine/Scenario.hpp"
+#include "engine/backend/headless/HeadlessBackend.hpp"
+#include "scenes/SceneList.hpp"
+#include "tests/engine/EngineTestSupport.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("vellop-scenario-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+int RunBinary(const std::string& args, std::string* errOut = nullptr) {
+    std::string errFile = (fs::temp_directory_path() / ("vellop-err-" + std::to_string(::getpid()))).string();
+    std::string cmd = std::string(VELLOP_BINARY) + " " + args + " 2>" + errFile;
+    int status = std::system(cmd.c_str());
+    if (errOut) *errOut = ReadAll(errFile);
+    fs::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
+    TempDir dir;
+    std::string script = ReadAll(fs::path(VELLOP_FIXTURES) / "scenario_every_command.txt");
+    auto replace = [&](const std::string& from, const std::string& to) {
+        script.replace(script.find(from), from.size(), to);
+    };
+    replace("PREFS_FILE", (dir.path / "prefs.txt").string());
+    replace("OBJECTS_FILE", (dir.path / "objects.txt").string());
+    std::ofstream(dir.path / "script.txt") << script;
+
+    std::string err;
+    int rc = RunBinary("--headless --data-dir " + (dir.path / "data").string() +
+                           " --clock 2026-01-01T10:00:00 --tz Europe/Belgrade --script " +
+                           (dir.path / "script.txt").string(),
+                       &err);
+    ASSERT_EQ(rc, 0) << err;
+    EXPECT_EQ(ReadAll(dir.path / "prefs.txt"),
+              "playerName\tstring\tDear little Vellop\n"
+              "testSceneTaps\tint\t13\n"
+              "volume\tfloat\t0.25\n");
+    std::string objects = ReadAll(dir.path / "objects.txt");
+    EXPECT_NE(objects.find("Main Camera\n"), std::string::npos);
+    EXPECT_NE(objects.find("Pet\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.path / "data" / "prefs.sqlite"));
+
+    // The store was committed at quit: a second run sees the values.
+    std::ofstream(dir.path / "check.txt") << "expect-pref testSceneTaps == 13\nexpect-pref volume == 0.25\n";
+    EXPECT_EQ(RunBinary("--headless --data-dir " + (dir.path / "data").string() + " --script " +
+                        (dir.path / "check.txt").string()),
+              0);
+}
+
+TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
+    TempDir dir;
+    std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n";
+    std::string err;
+    EXPECT_EQ(RunBinary("--headless --data-dir " + dir.path.string() + " --script " + (dir.path / "s.txt").string(), &err), 1);
+    EXPECT_NE(err.find("line 2: expect-pref coinsCount > 7 failed: actual 5"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 3: expect-pref gone == 1 failed: actual (no such key)"), std::string::npos) << err;
+}
+
+TEST(ScenarioBinary, BadOptionsAreRefused) {
+    EXPECT_EQ(RunBinary("--headless --tz Mars/Olympus --script /dev/null"), 2);
+    EXPECT_EQ(RunBinary("--headless --clock yesterday --script /dev/null"), 2);
+    EXPECT_EQ(RunBinary("--headless --scene 77 --script /dev/null"), 2);
+    EXPECT_EQ(RunBinary("--headless --script /nonexistent/script.txt"), 2);
+}
+
+struct RunnerFixture : ::testing::Test {
+    enginetest::QuietLog quiet;
+    Engine e;
+    HeadlessBackend backend;
+    ScenarioRunner runner{e, backend};
+    std::string errors;
+    RunnerFixture() {
+        scenes::RegisterAll(e.sceneTable());
+        e.LoadSceneNow(scenes::kTestScene);
+        runner.SetErrorSink([this](const std::string& s) { errors += s + "\n"; });
+    }
+    int Run(const std::string& text) {
+        std::istringstream in(text);
+        return runner.Run(in);
+    }
+};
+
+TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\nwiggle 3\nquit\n", "line 2: unknown command wiggle"},
+        {"frames many\n", "line 1: frames needs a count"},
+        {"# comment\n\nseconds -1\n", "line 3: seconds needs a number"},
+        {"tap 10\n", "line 1: tap takes 2 arguments"},
+        {"key sideways\n", "line 1: key needs back"},
+        {"clock tomorrow\n", "line 1: clock needs"},
+        {"set-pref a long 3\n", "line 1: set-pref type must be"},
+        {"set-pref a int three\n", "line 1: set-pref: three is not an int"},
+        {"expect-pref a ~ 3\n", "line 1: expect-pref OP must be"},
+        {"load-scene 55\n", "line 1: there is no scene with build index 55"},
+        {"tap-object Ghost\n", "line 1: no shown object named Ghost"},
+        {"drag 1 2 3 4\n", "line 1: drag takes 5 arguments"},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_EQ(Run(c.script), 2) << c.script;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.script << " gave: " << errors;
+    }
+}
+
+TEST_F(RunnerFixture, PausedGameGetsNoFramesButTimeGoesBy) {
+    double before = e.clock().UnixSeconds();
+    std::int64_t frames = e.time().frameCount;
+    EXPECT_EQ(Run("pause\nseconds 10\nresume\nframes 1\n"), 0);
+    EXPECT_EQ(e.time().frameCount, frames + 1);
+    EXPECT_NEAR(e.clock().UnixSeconds() - before, 10 + 1.0 / 60, 0.02);
+}
+
+TEST_F(RunnerFixture, SendParsesIntThenDecimalThenText) {
+    struct Probe : Component {
+        Probe() {
+            Expose("I", &Probe::I);
+            Expose("F", &Probe::F);
+            Expose("S", &Probe::S);
+        }
+        void I(int v) { i = v; }
+        void F(float v) { f = v; }
+        void S(std::string v) { s = std::move(v); }
+        int i = 0;
+        float f = 0;
+        std::string s;
+    };
+    auto* p = e.CreateObject("Probe")->AddComponent<Probe>();
+    EXPECT_EQ(Run("send Probe I 42\nsend Probe F 2.5\nsend Probe S Srpski jezik\nsend Probe F 3\n"), 0);
+    EXPECT_EQ(p->i, 42);
+    EXPECT_FLOAT_EQ(p->f, 3.0f);
+    EXPECT_EQ(p->s, "Srpski jezik");
+}
+
+}  // namespace
