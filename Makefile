@@ -14,7 +14,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 play: build
-	@bash tools/play.sh $(BUILD_DIR)/vellop
+	@bash tools/play.sh $(BUILD_DIR)/vellop $(PLAY_ARGS)
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -15,6 +15,7 @@
 #include "engine/Log.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
+#include "engine/backend/sdl/SdlBackend.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -146,14 +147,29 @@ int main(int argc, char** argv) {
     if (o.headless) {
         backend = std::make_unique<engine::HeadlessBackend>();
     } else {
-        std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
-        return 2;
+        engine::sdl::SdlOptions so;
+        so.offscreen = o.offscreen;
+        auto sdl = std::make_unique<engine::sdl::SdlBackend>(so);
+        if (!sdl->Open()) {
+            std::fprintf(stderr, "%s\n", sdl->error().c_str());
+            if (!o.offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+                std::fprintf(stderr, "There is no display. Run the game under a virtual one: xvfb-run -a %s\n", argv[0]);
+            return 1;
+        }
+        backend = std::move(sdl);
     }
     backend->Attach(engine);
     engine.LoadSceneNow(start);
 
     if (!o.script.empty()) {
         engine::ScenarioRunner runner(engine, *backend);
+        if (o.offscreen) {
+            runner.AddCommand("screenshot", [&](const engine::ScenarioRunner::Args& a) -> std::string {
+                if (a.words.empty()) return "screenshot needs a FILE";
+                if (!backend->Screenshot(engine, a.rest)) return "cannot write the screenshot " + a.rest;
+                return {};
+            });
+        }
         return runner.RunFile(o.script);
     }
     // Without a script: run until the window closes, the game quits or the time is up.

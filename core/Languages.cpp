@@ -5,10 +5,10 @@
 
 namespace {
 constexpr std::array<std::string_view, Languages::kCount> kNames{
-    "Engleski",    "Francuski",  "Spanski",     "Nemacki",   "Portugalski", "Ruski",    "Holandski",
-    "Italijanski", "Arapski",    "Danski",      "Poljski",   "Tajlandski",  "Indonezanski", "Malezijski",
-    "Vijetnamski", "Turski",     "Srpski",      "Hrvatski",  "Japanski",    "Kineski",  "Koreanski",
-    "Madjarski",   "Norveski",   "Svedski",     "Rumunski",  "Ceski",       "Slovacki"};
+    "Engleski",    "Francuski", "Spanski", "Nemacki",  "Portugalski", "Ruski",        "Holandski",
+    "Italijanski", "Arapski",   "Danski",  "Poljski",  "Tajlandski",  "Indonezanski", "Malezijski",
+    "Vijetnamski", "Turski",    "Srpski",  "Hrvatski", "Japanski",    "Kineski",      "Koreanski",
+    "Madjarski",   "Norveski",  "Svedski", "Rumunski", "Ceski",       "Slovacki"};
 static_assert(kNames[0] == Languages::kDefault);
 }  // namespace
 

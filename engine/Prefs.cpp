@@ -118,7 +118,12 @@ void Prefs::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 Prefs::Prefs() = default;
 
-Prefs::Prefs(std::string filePath) : path_(std::move(filePath)), persistent_(true) {
+Prefs::Prefs(std::string filePath) : path_(std::move(filePath)), persistent_(!path_.empty()) {
+    if (!persistent_) {
+        // SQLite would take an empty name as a throw-away file: say so instead.
+        Log::Warning("Preferences: no file name given; keeping preferences in memory only");
+        return;
+    }
     std::map<std::string, Value, std::less<>> loaded;
     if (Open(loaded)) {
         values_ = std::move(loaded);

@@ -105,6 +105,9 @@ void BuildTestScene(Engine& e) {
 
     AddText(e, "Title", "Vellop", {0, 2.2f, 0}, 64, {0.15f, 0.2f, 0.35f});
     counter->label = AddText(e, "TapLabel", "Taps: 0", {0, 1.0f, 0}, 40, {0.15f, 0.2f, 0.35f});
+    // Greetings in several scripts show that each line finds its faces and order.
+    AddText(e, "Greetings", "Здраво · Xin chào · สวัสดี\nこんにちは · 안녕하세요 · 你好\nمرحبا Vellop 2024", {0, 0.05f, 0}, 22,
+            {0.15f, 0.2f, 0.35f});
 
     GameObject* sparkles = e.CreateObject("Sparkles");
     sparkles->transform().SetLocalPosition({1.2f, -1.0f, 0});

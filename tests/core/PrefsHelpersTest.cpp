@@ -245,10 +245,10 @@ TEST_F(PrefsHelpersTest, LanguagesInPickerOrder) {
     const auto& names = Languages::Names();
     ASSERT_EQ(names.size(), 27u);
     const std::vector<std::string_view> expected{
-        "Engleski", "Francuski", "Spanski",     "Nemacki",    "Portugalski", "Ruski",    "Holandski",
-        "Italijanski", "Arapski", "Danski",     "Poljski",    "Tajlandski",  "Indonezanski", "Malezijski",
-        "Vijetnamski", "Turski",  "Srpski",     "Hrvatski",   "Japanski",    "Kineski",  "Koreanski",
-        "Madjarski",   "Norveski", "Svedski",   "Rumunski",   "Ceski",       "Slovacki"};
+        "Engleski",    "Francuski", "Spanski", "Nemacki",  "Portugalski", "Ruski",        "Holandski",
+        "Italijanski", "Arapski",   "Danski",  "Poljski",  "Tajlandski",  "Indonezanski", "Malezijski",
+        "Vijetnamski", "Turski",    "Srpski",  "Hrvatski", "Japanski",    "Kineski",      "Koreanski",
+        "Madjarski",   "Norveski",  "Svedski", "Rumunski", "Ceski",       "Slovacki"};
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), expected);
     for (int i = 0; i < Languages::kCount; ++i) {
         EXPECT_EQ(Languages::IndexOf(Languages::NameAt(i)), i);

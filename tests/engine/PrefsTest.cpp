@@ -291,6 +291,14 @@ TEST_F(PrefsStoreTest, InMemoryStoreWritesNoFile) {
     EXPECT_TRUE(fs::is_empty(dir_));
 }
 
+TEST_F(PrefsStoreTest, EmptyFileNameKeepsValuesInMemoryWithAWarning) {
+    Prefs p(std::string{});
+    EXPECT_TRUE(Logged("no file name"));
+    p.SetInt("a", 1);
+    EXPECT_TRUE(p.Save());
+    EXPECT_EQ(p.GetInt("a"), 1);
+}
+
 off_t FileSize(const std::string& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_size : 0;

@@ -1,0 +1,92 @@
+#include "engine/backend/sdl/TextDrawer.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/Log.hpp"
+#include "engine/backend/sdl/text/TextEngine.hpp"
+
+namespace engine::sdl {
+
+struct TextDrawer::CachedLayout {
+    text::TextLayout layout;
+};
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer), engine_(std::make_unique<text::TextEngine>()) {}
+
+TextDrawer::~TextDrawer() {
+    for (SDL_Texture* t : pages_)
+        if (t) SDL_DestroyTexture(t);
+}
+
+void TextDrawer::SyncPages() {
+    auto& atlas = engine_->Atlas();
+    if (atlas.Generation() != generation_) {
+        for (SDL_Texture* t : pages_)
+            if (t) SDL_DestroyTexture(t);
+        pages_.clear();
+        generation_ = atlas.Generation();
+    }
+    for (std::size_t i = 0; i < atlas.PageCount(); ++i) {
+        const text::AtlasPage& page = atlas.Page(i);
+        if (i >= pages_.size()) {
+            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               page.width, page.height);
+            if (t) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+            }
+            pages_.push_back(t);
+        } else if (!page.dirty) {
+            continue;
+        }
+        if (!pages_[i]) continue;
+        // White glyphs whose alpha is the coverage; colour comes from the texture tint.
+        std::vector<std::uint8_t> rgba(page.pixels.size() * 4, 255);
+        for (std::size_t p = 0; p < page.pixels.size(); ++p) rgba[p * 4 + 3] = page.pixels[p];
+        SDL_UpdateTexture(pages_[i], nullptr, rgba.data(), page.width * 4);
+        atlas.MarkClean(i);
+    }
+}
+
+bool TextDrawer::Draw(const std::string& utf8, const std::string& language, float pixelSize, TextAnchor anchor,
+                      TextAlignment alignment, float lineSpacing, Color color, float x, float y) {
+    if (!engine_->HasFonts() || utf8.empty() || !(pixelSize >= 1)) return false;
+    text::TextStyle style;
+    // Whole pixel sizes keep the glyph cache small while a text scales.
+    style.pixelSize = std::min(512.0f, std::round(pixelSize));
+    style.language = language.empty() ? "Engleski" : language;
+    style.align = alignment == TextAlignment::Left ? text::Align::Left
+                  : alignment == TextAlignment::Right ? text::Align::Right
+                                                      : text::Align::Center;
+    style.lineSpacing = lineSpacing;
+    std::string key = std::to_string(style.pixelSize) + '|' + style.language + '|' + std::to_string(int(style.align)) +
+                      '|' + std::to_string(lineSpacing) + '|' + utf8;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        if (layouts_.size() > 1024) layouts_.clear();
+        auto cached = std::make_unique<CachedLayout>();
+        cached->layout = engine_->LayoutText(utf8, style);
+        it = layouts_.emplace(std::move(key), std::move(cached)).first;
+    }
+    const text::TextLayout& layout = it->second->layout;
+    int a = int(anchor);
+    float ox = x - layout.width * float(a % 3) * 0.5f;
+    float oy = y - layout.height * float(a / 3) * 0.5f;
+    auto quads = engine_->Quads(layout, ox, oy);
+    SyncPages();
+    auto c = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (const auto& q : quads) {
+        if (q.page >= pages_.size() || !pages_[q.page]) continue;
+        SDL_Texture* t = pages_[q.page];
+        SDL_SetTextureColorMod(t, c(color.r), c(color.g), c(color.b));
+        SDL_SetTextureAlphaMod(t, c(color.a));
+        SDL_Rect src{q.srcX, q.srcY, q.width, q.height};
+        SDL_Rect dst{q.dstX, q.dstY, q.width, q.height};
+        SDL_RenderCopy(renderer_, t, &src, &dst);
+    }
+    return true;
+}
+
+}  // namespace engine::sdl
