@@ -1,0 +1,22 @@
+#pragma once
+// The reminder planner. This first form keeps the last schedule it was handed (the
+// reminders themselves are planned and shown by the platform services later).
+#include "engine/Component.hpp"
+
+class ControlNotifications : public engine::Component {
+public:
+    struct Request {
+        bool isSleeping = false;
+        int tNotifBedroomSleeping = 0, tNotifBedroomNotSleeping = 0, tNotifLiving = 0, tNotifKitchen = 0,
+            tNotifBathroom = 0, tNotifDirty = 0, tNotifSick = 0;
+    };
+
+    void ScheduleNotifications(bool isSleeping, int tNotifBedroomSleeping, int tNotifBedroomNotSleeping,
+                               int tNotifLiving, int tNotifKitchen, int tNotifBathroom, int tNotifDirty,
+                               int tNotifSick);
+    void CancelNotifications();
+
+    Request last;
+    int schedules = 0;
+    int cancels = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The games-service glue (object "GooglePlay"). This first form keeps the signed-in
+// state and what was asked of the service; the saved games and the achievement
+// screens come with the platform services.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+class GPlayScript : public engine::Component {
+public:
+    GPlayScript();
+
+    bool signedIn = false;
+
+    bool JelLogovan() const { return signedIn; }
+    // Cloud auto-save; only when signed in.
+    void AutoSave();
+    void PodesiProgress(int ach, int steps);
+    void OtkljucajAch(int ach);
+
+    int autoSaves = 0;
+    std::vector<std::pair<int, int>> progressSent;  // (achievement, steps)
+    std::vector<int> unlocked;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The main scene's navigator (object "ControlFlow"). This first form records which
+// room, panel or dialog was asked for and keeps the room index; the rooms and
+// panels themselves come with the house.
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+class DialogController;
+
+class ControlFlow : public engine::Component {
+public:
+    ControlFlow();
+
+    DialogController* dialogController = nullptr;
+
+    void ActivateLivingRoom();
+    void ActivateKitchen();
+    void ActivateBathRoom();
+    void ActivateBedRoom();
+    void FullScreenMiniGames();
+    void FullScreenLevelUp();
+    void FullScreenLevelUpGrow();
+    void FullScreenLevelUpAboveMax();
+    void DialogVideoAfterShower();
+
+    // Every operation asked for, oldest first (read by tests and the scenario runner's dumps).
+    std::vector<std::string> requests;
+
+private:
+    void Record(const std::string& what);
+    void CloseLevelUpAtOnce();
+};
