@@ -111,6 +111,13 @@ void Engine::Destroy(GameObject* obj, double delay) {
         delayedDestroy_.push_back({time_.time + delay, obj->id()});
         return;
     }
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroyPending_ = true;
+        for (auto* c : g->children_) stack.push_back(c);
+    }
     pendingDestroy_.push_back(obj);
 }
 
@@ -478,7 +485,7 @@ void Engine::RunStarts() {
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             c->startQueued_ = false;
-            if (c->destroyed_ || c->started_) continue;
+            if (c->destroyed_ || c->started_ || c->owner_->destroyPending_) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when shown or enabled
             c->started_ = true;
             c->Start();
@@ -509,7 +516,7 @@ void Engine::Step(double realSeconds) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         ForEachLiveComponent([](Component* c) {
-            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
         });
         for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
         time_.inFixedStep = false;
@@ -517,7 +524,7 @@ void Engine::Step(double realSeconds) {
     }
 
     ForEachLiveComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->Update();
     });
     RunInvokes();
     ResumeTasks(WaitKind::NextFrame);
@@ -526,7 +533,7 @@ void Engine::Step(double realSeconds) {
     });
     audio_->Advance(realSeconds);
     ForEachLiveComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->LateUpdate();
     });
 }
 

@@ -34,6 +34,8 @@ public:
     // Showing or hiding fires OnEnable / OnDisable down the hierarchy.
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // Destroy() was called; the object goes at the end of the frame and gets no more updates.
+    bool destroyPending() const { return destroyPending_; }
     // Scene the object belongs to (its build index), or -1 once it survives loads.
     int scene() const { return scene_; }
 
@@ -107,6 +109,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool destroyPending_ = false;
     int scene_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;

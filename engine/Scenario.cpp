@@ -352,10 +352,23 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
                     if (!ParseDouble(value, expected)) return "expect-pref: " + key + " holds a float; " + value + " is not a number";
                     held = Compare(op, double(e.floatValue), double(float(expected)), ok);
                     break;
-                case Prefs::Type::String:
+                case Prefs::Type::String: {
                     actual = e.stringValue;
-                    held = CompareText(op, e.stringValue, value, ok);
+                    // Numbers kept as text (stored dates) compare as numbers.
+                    long long a = 0, b = 0;
+                    auto ra = std::from_chars(e.stringValue.data(), e.stringValue.data() + e.stringValue.size(), a);
+                    auto rb = std::from_chars(value.data(), value.data() + value.size(), b);
+                    bool numeric = !e.stringValue.empty() && !value.empty() && ra.ec == std::errc() &&
+                                   rb.ec == std::errc() && ra.ptr == e.stringValue.data() + e.stringValue.size() &&
+                                   rb.ptr == value.data() + value.size();
+                    if (numeric) {
+                        int c = a < b ? -1 : a > b ? 1 : 0;
+                        held = CompareText(op, std::to_string(c + 1), "1", ok);
+                    } else {
+                        held = CompareText(op, e.stringValue, value, ok);
+                    }
                     break;
+                }
             }
             break;
         }

@@ -2,7 +2,10 @@
 
 namespace scenes {
 
-void RegisterAll(engine::SceneTable& table) { table.Register(kTestScene, "TestScene", BuildTestScene); }
+void RegisterAll(engine::SceneTable& table) {
+    table.Register(1, "MainScene", BuildMainScene);
+    table.Register(kTestScene, "TestScene", BuildTestScene);
+}
 
 int StartScene(const engine::SceneTable& table) { return table.Has(0) ? 0 : kTestScene; }
 

@@ -12,5 +12,6 @@ void RegisterAll(engine::SceneTable& table);
 int StartScene(const engine::SceneTable& table);
 
 void BuildTestScene(engine::Engine& engine);
+void BuildMainScene(engine::Engine& engine);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "core/ConstSet.hpp"
 #include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
 
 ControlFlow::ControlFlow() {
     Expose("ActivateLivingRoom", &ControlFlow::ActivateLivingRoom);
@@ -65,4 +66,13 @@ void ControlFlow::FullScreenLevelUpAboveMax() {
 void ControlFlow::DialogVideoAfterShower() {
     ConstSet::dialogActive = true;
     Record("DialogVideoAfterShower");
+}
+
+void ControlFlow::PlaceCharacter(int room) { Record("PlaceCharacter " + std::to_string(room)); }
+
+void ControlFlow::Start() {
+    bool fromBrushing = ConstSet::fromBrushingRoomForControlFlow;
+    ConstSet::fromBrushingRoomForControlFlow = false;
+    if (ConstSet::fromMiniGames || fromBrushing || engine::PlayerPrefs::GetInt("LeftToSleep", 0) == 1) return;
+    ActivateLivingRoom();
 }

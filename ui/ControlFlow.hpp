@@ -12,6 +12,8 @@ class DialogController;
 class ControlFlow : public engine::Component {
 public:
     ControlFlow();
+    // Opens the living room, unless the catch-up already chose where the player returns to.
+    void Start() override;
 
     DialogController* dialogController = nullptr;
 
@@ -24,6 +26,8 @@ public:
     void FullScreenLevelUpGrow();
     void FullScreenLevelUpAboveMax();
     void DialogVideoAfterShower();
+    // Places and sizes the pet for a room and its growth stage.
+    void PlaceCharacter(int room);
 
     // Every operation asked for, oldest first (read by tests and the scenario runner's dumps).
     std::vector<std::string> requests;

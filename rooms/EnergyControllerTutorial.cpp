@@ -1,0 +1,3 @@
+#include "rooms/EnergyControllerTutorial.hpp"
+
+bool EnergyControllerTutorial::isTutorial = false;
