@@ -127,7 +127,8 @@ TEST(Objects, HiddenObjectsAwakeWhenFirstShown) {
     log.clear();
     e.Destroy(g);
     Frames(e, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"Start", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"OnDisable", "OnDestroy"}))
+        << "an object destroyed before its first frame never starts";
 }
 
 TEST(Objects, DisabledComponentGetsNoUpdateButKeepsItsObjectShown) {

@@ -56,6 +56,8 @@ void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint corners[4], SD
 SdlBackend::SdlBackend(SdlOptions options) : options_(options) {}
 
 SdlBackend::~SdlBackend() {
+    if (accelerometer_) SDL_SensorClose(accelerometer_);
+    if (sensorInit_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     text_.reset();
     art_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,6 +94,14 @@ bool SdlBackend::Open() {
     art_ = std::make_unique<SpriteArt>(renderer_);
     text_ = std::make_unique<TextDrawer>(renderer_);
     lastTicks_ = SDL_GetTicks64();
+    if (!options_.offscreen && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+        sensorInit_ = true;
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+                accelerometer_ = SDL_SensorOpen(i);
+                if (accelerometer_) break;
+            }
+    }
     return true;
 }
 
@@ -170,9 +180,14 @@ bool SdlBackend::PollEvents(Engine& engine) {
             default: break;
         }
     }
-    // Tilt: A and D lean the phone; without them it lies flat.
+    // Tilt: A and D lean the phone; an accelerometer, where there is one, reads in
+    // units of gravity like a phone's; without either the phone lies flat.
     float tilt = (tiltRight_ ? 0.5f : 0.0f) - (tiltLeft_ ? 0.5f : 0.0f);
-    in.SetAcceleration({tilt, -0.5f, -0.85f});
+    Vec3 accel{tilt, -0.5f, -0.85f};
+    float data[3];
+    if (accelerometer_ && !tiltLeft_ && !tiltRight_ && SDL_SensorGetData(accelerometer_, data, 3) == 0)
+        accel = {data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY, data[2] / SDL_STANDARD_GRAVITY};
+    in.SetAcceleration(accel);
     // The game asked to go to the background: the desktop's equivalent is minimising.
     if (engine.backgroundRequests() != backgroundRequestsSeen_) {
         backgroundRequestsSeen_ = engine.backgroundRequests();

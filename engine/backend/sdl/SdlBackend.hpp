@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_Sensor;
 
 namespace engine {
 class Engine;
@@ -59,6 +60,8 @@ private:
     unsigned long long lastTicks_ = 0;
     int backgroundRequestsSeen_ = 0;
     bool tiltLeft_ = false, tiltRight_ = false;
+    _SDL_Sensor* accelerometer_ = nullptr;  // a real one, where the machine has it
+    bool sensorInit_ = false;
 };
 
 }  // namespace engine::sdl
