@@ -114,8 +114,8 @@ void ConstSet::Awake() {
         return std::clamp(PlayerPrefs::GetInt(key, fallback), lo, hi);
     };
     xp = readOrCreate("experience", 0, 0, 1 << 30);
-    level = readOrCreate("level", 1, 1, 1000);
-    coinsCount = readOrCreate("coinsCount", 1000, 0, 999999);
+    level = readOrCreate("level", 1, 1, 211);
+    coinsCount = readOrCreate("coinsCount", 1000, 0, 99999999);
     soundOn = PlayerPrefs::GetInt("soundOn", 1) == 1;
     engine::AudioListener::SetMixerVolumeDb(soundOn ? 0.0f : -80.0f);
     notificationOn = PlayerPrefs::GetInt("NotificationOn", 1) == 1;
