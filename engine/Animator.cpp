@@ -85,7 +85,13 @@ void Animator::InternalUpdate(double dt) {
     if (state_.empty() && controller && !controller->defaultState.empty()) Enter(controller->defaultState, 0);
     const AnimatorState* s = controller ? controller->Find(state_) : nullptr;
     stateTime_ += float(dt) * speed * (s ? s->speed : 1.0f);
+    Transition();
+    if (clips) clipPose_.Apply(gameObject(), *clips, clips->Find(state_), stateTime_);
+}
+
+void Animator::Transition() {
     if (!controller) return;
+    const AnimatorState* s = controller->Find(state_);
     float played = s && s->length > 0 ? stateTime_ / s->length : 1.0f;
     for (const auto& tr : controller->transitions) {
         if (!tr.from.empty() && tr.from != state_) continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationClip.hpp"
 #include "engine/Component.hpp"
 
 namespace engine {
@@ -47,6 +48,10 @@ public:
 
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;
+    // Keyframe tracks by state: when set, the current state's clip poses the parts
+    // below this object after every update (parts without a track return to rest).
+    std::shared_ptr<const AnimationClipSet> clips;
+    ClipPose& clipPose() { return clipPose_; }
 
     void SetInteger(const std::string& name, int v);
     int GetInteger(const std::string& name) const;
@@ -75,6 +80,7 @@ protected:
 
 private:
     bool Holds(const AnimatorCondition& c) const;
+    void Transition();
     void Enter(const std::string& state, float normalizedTime);
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, bool, std::less<>> bools_;
@@ -83,6 +89,7 @@ private:
     std::string state_;
     float stateTime_ = 0;
     std::vector<std::string> played_;
+    ClipPose clipPose_;
 };
 
 }  // namespace engine

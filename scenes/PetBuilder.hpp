@@ -1,11 +1,15 @@
 #pragma once
-// The pet in the house: its drawing, animator and driver, flies and dirt, and the
-// potion effects; and the sound bank of the main scene.
+// The pet in the house: its rig of parts, animator, clip table and driver, touch
+// areas and reactions, the thought bubbles with the listening indicator, flies and
+// dirt, and the potion effects; and the sound bank of the main scene.
 namespace engine {
 class Engine;
 class GameObject;
 class Animator;
 }  // namespace engine
+class AnimController;
+class AvatarHitDetector;
+class ControlBubbles;
 
 namespace scenes {
 
@@ -15,6 +19,11 @@ struct PetRefs {
     engine::GameObject* flies = nullptr;
     engine::GameObject* dirt = nullptr;
     engine::GameObject* effects[4] = {};  // energy, hunger, full, size potions
+    AnimController* driver = nullptr;
+    AvatarHitDetector* touch = nullptr;
+    ControlBubbles* bubbles = nullptr;
+    engine::GameObject* listenBubble = nullptr;
+    engine::GameObject* listening = nullptr;  // the listening object (switching it on listens)
 };
 
 PetRefs BuildPet(engine::Engine& e);

@@ -3,7 +3,9 @@
 namespace scenes {
 
 void RegisterAll(engine::SceneTable& table) {
+    table.Register(0, "StartGate", BuildGateScene);
     table.Register(1, "MainScene", BuildMainScene);
+    table.Register(13, "EntryScene", BuildEntryScene);
     table.Register(kTestScene, "TestScene", BuildTestScene);
 }
 

@@ -12,6 +12,8 @@ void RegisterAll(engine::SceneTable& table);
 int StartScene(const engine::SceneTable& table);
 
 void BuildTestScene(engine::Engine& engine);
+void BuildGateScene(engine::Engine& engine);
 void BuildMainScene(engine::Engine& engine);
+void BuildEntryScene(engine::Engine& engine);
 
 }  // namespace scenes

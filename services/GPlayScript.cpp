@@ -1,8 +1,24 @@
 #include "services/GPlayScript.hpp"
 
+#include "core/ConstSet.hpp"
+#include "core/SaveGame.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
-GPlayScript::GPlayScript() { Expose("AutoSave", &GPlayScript::AutoSave); }
+GPlayScript::GPlayScript() {
+    Expose("AutoSave", &GPlayScript::AutoSave);
+    Expose("Restartuj", &GPlayScript::Restartuj);
+}
+
+void GPlayScript::ProcessCloudData(const std::vector<std::uint8_t>& data) {
+    if (data.empty() || !SaveGame::control) return;
+    SaveGame::control->RestorePlayerData(data);
+}
+
+void GPlayScript::Restartuj() {
+    ConstSet::sceneIndexToLoad = 1;
+    engine().LoadScene(1);
+}
 
 void GPlayScript::AutoSave() {
     if (!signedIn) return;

@@ -2,6 +2,7 @@
 // The games-service glue (object "GooglePlay"). This first form keeps the signed-in
 // state and what was asked of the service; the saved games and the achievement
 // screens come with the platform services.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     void AutoSave();
     void PodesiProgress(int ach, int steps);
     void OtkljucajAch(int ach);
+    // Restores a saved game's bytes; bad bytes change nothing.
+    void ProcessCloudData(const std::vector<std::uint8_t>& data);
+    // Loads the main scene again so every part reads the store afresh.
+    void Restartuj();
 
     int autoSaves = 0;
     std::vector<std::pair<int, int>> progressSent;  // (achievement, steps)

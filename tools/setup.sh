@@ -8,6 +8,7 @@ packages=(
   libstb-dev librsvg2-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  mono-runtime mono-mcs clang libclang-rt-14-dev
 )
 
 missing=()

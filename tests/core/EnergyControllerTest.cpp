@@ -317,6 +317,8 @@ TEST(ChangeOperations, PotionSideEffects) {
     EXPECT_EQ(PlayerPrefs::GetInt("characterSize"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("sizePotionDrankOnLvl"), ConstSet::level);
     EXPECT_TRUE(m.Asked("PlaceCharacter 1"));
+    EXPECT_EQ(m.e.Find("Character")->transform().localScale(), (engine::Vec3{0.86f, 0.86f, 1}))
+        << "the smallest size shows at once";
 }
 
 TEST(Persistence, PauseStoresTheBarsAndHandsOverTheReminders) {
@@ -355,7 +357,7 @@ TEST(Display, BarsAndLabelsFollowTheirValue) {
     engine::Transform* bar = m.energy().BarLiving;
     EXPECT_NEAR(bar->localPosition().y, 0.6f, 1e-4);
     m.energy().ChangeEnergyLivingRoom(5);
-    auto* label = m.e.Find("HUD/IconLiving/Percentages/Label0")->GetComponent<engine::TextMesh>();
+    auto* label = m.e.Find("CommonInterfaceAndBubbles/HUD/LivingBut/Percentages/Label0")->GetComponent<engine::TextMesh>();
     EXPECT_EQ(label->text, "65%");
     auto* wave = m.energy().waveLivingRoom->gameObject().GetComponent<engine::Animator>();
     m.e.Frame(1.0 / 60);

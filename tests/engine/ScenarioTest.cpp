@@ -55,7 +55,7 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
     std::ofstream(dir.path / "script.txt") << script;
 
     std::string err;
-    int rc = RunBinary("--headless --data-dir " + (dir.path / "data").string() +
+    int rc = RunBinary("--headless --scene 100 --data-dir " + (dir.path / "data").string() +
                            " --clock 2026-01-01T10:00:00 --tz Europe/Belgrade --script " +
                            (dir.path / "script.txt").string(),
                        &err);
@@ -71,7 +71,7 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
 
     // The store was committed at quit: a second run sees the values.
     std::ofstream(dir.path / "check.txt") << "expect-pref testSceneTaps == 13\nexpect-pref volume == 0.25\n";
-    EXPECT_EQ(RunBinary("--headless --data-dir " + (dir.path / "data").string() + " --script " +
+    EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " +
                         (dir.path / "check.txt").string()),
               0);
 }
@@ -80,7 +80,7 @@ TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
     TempDir dir;
     std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n";
     std::string err;
-    EXPECT_EQ(RunBinary("--headless --data-dir " + dir.path.string() + " --script " + (dir.path / "s.txt").string(), &err), 1);
+    EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + dir.path.string() + " --script " + (dir.path / "s.txt").string(), &err), 1);
     EXPECT_NE(err.find("line 2: expect-pref coinsCount > 7 failed: actual 5"), std::string::npos) << err;
     EXPECT_NE(err.find("line 3: expect-pref gone == 1 failed: actual (no such key)"), std::string::npos) << err;
 }

@@ -47,7 +47,7 @@ TEST(OffscreenRender, TestSceneMatchesTheReferencePicture) {
     Dir dir;
     fs::path shot = dir.path / "shot.png";
     std::ofstream(dir.path / "s.txt") << "frames 30\nscreenshot " << shot.string() << "\n";
-    ASSERT_EQ(RunGame("--offscreen --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 0);
+    ASSERT_EQ(RunGame("--offscreen --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 0);
     Image actual, expected;
     ASSERT_TRUE(LoadPng(shot, actual)) << "no screenshot written";
     ASSERT_TRUE(LoadPng(fs::path(VELLOP_FIXTURES) / "sdl_test_scene.png", expected));
@@ -64,7 +64,7 @@ TEST(OffscreenRender, ATapChangesWhatIsDrawn) {
     Dir dir;
     std::ofstream(dir.path / "s.txt") << "frames 30\ntap-object Pet\nframes 28\nscreenshot " << (dir.path / "after.png").string()
                                       << "\n";
-    ASSERT_EQ(RunGame("--offscreen --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 0);
+    ASSERT_EQ(RunGame("--offscreen --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 0);
     Image after, before;
     ASSERT_TRUE(LoadPng(dir.path / "after.png", after));
     ASSERT_TRUE(LoadPng(fs::path(VELLOP_FIXTURES) / "sdl_test_scene.png", before));
@@ -83,9 +83,9 @@ TEST(OffscreenRender, ATapChangesWhatIsDrawn) {
 TEST(OffscreenRender, ScreenshotCommandNeedsAWritablePlace) {
     Dir dir;
     std::ofstream(dir.path / "s.txt") << "screenshot /nonexistent-folder/x.png\n";
-    EXPECT_EQ(RunGame("--offscreen --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 2);
+    EXPECT_EQ(RunGame("--offscreen --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 2);
     std::ofstream(dir.path / "h.txt") << "screenshot " << (dir.path / "x.png").string() << "\n";
-    EXPECT_EQ(RunGame("--headless --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "h.txt").string()), 2)
+    EXPECT_EQ(RunGame("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "h.txt").string()), 2)
         << "the headless runner draws nothing and has no screenshot command";
 }
 

@@ -1,0 +1,66 @@
+#include "rooms/RoomFrame.hpp"
+
+#include "core/ConstSet.hpp"
+#include "core/ControlBubbles.hpp"
+#include "core/EnergyController.hpp"
+#include "core/SoundController.hpp"
+#include "engine/Engine.hpp"
+#include "services/Comunication.hpp"
+#include "ui/CallByName.hpp"
+
+void RoomFrame::OnEnable() {
+    HideAllBubbles();
+    if (RearmBubblesOnShow()) checkTimeForBubbles = 0;
+    if (ControlRoomDecor) ui::CallByName(&ControlRoomDecor->gameObject(), "SetNewElementsBadgeMainInterface");
+}
+
+void RoomFrame::Update() {
+    BackKey();
+    Taps();
+    if (!BubblesSuspended()) BubbleTimer();
+}
+
+void RoomFrame::ShowBubble(int bubbleType) {
+    if (!ControlBubbles) return;
+    if (auto* b = ControlBubbles->gameObject().GetComponent<::ControlBubbles>()) b->ShowBubble(bubbleType);
+}
+
+void RoomFrame::HideAllBubbles() {
+    if (!ControlBubbles) return;
+    if (auto* b = ControlBubbles->gameObject().GetComponent<::ControlBubbles>()) b->HideAllBubbles();
+}
+
+void RoomFrame::BackKey() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    if (Comunication::Chartboost) {
+        engine().SendMessageTo("Comunication", "SkloniChartboost");
+        return;
+    }
+    // With a dialog open the dialog has the key.
+    if (ConstSet::dialogActive) return;
+    if (EnergyControllerTrans)
+        if (auto* energy = EnergyControllerTrans->gameObject().GetComponent<EnergyController>()) {
+            energy->SaveOnExit();
+            energy->ScheduleNotifications();
+        }
+    if (Comunication::cs) engine().RequestBackground();
+}
+
+void RoomFrame::Taps() {
+    engine::GameObject* g = picker_.Poll([this](engine::GameObject* o) { return IsTapTarget(o); });
+    tempTransform = picker_.pressed() ? &picker_.pressed()->transform() : nullptr;
+    if (!g) return;
+    if (!SilentTap(g) && SoundController::sc) SoundController::sc->PlaySound(0);
+    Tapped(g);
+}
+
+void RoomFrame::BubbleTimer() {
+    const float now = engine::Time::time();
+    if (!(checkTimeForBubbles < now)) return;
+    if (checkTimeForBubbles == 0) {
+        checkTimeForBubbles = now + kFirstCheckDelay;
+        return;
+    }
+    ChooseBubble();
+    checkTimeForBubbles = now + stepForBubblesCheck;
+}

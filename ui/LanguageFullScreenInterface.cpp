@@ -1,0 +1,141 @@
+#include "ui/LanguageFullScreenInterface.hpp"
+
+#include "core/ConstSet.hpp"
+#include "core/SoundController.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
+#include "services/Comunication.hpp"
+#include "ui/ControlFlow.hpp"
+#include "ui/Localization.hpp"
+#include "ui/xmlParserUIText.hpp"
+
+namespace {
+
+constexpr std::array<std::string_view, Languages::kCount> kEndonyms{
+    "English",          "Français",      "Español", "Deutsch",    "Português", "Русский",       "Nederlands",
+    "Italiano",         "العربية",       "Dansk",   "Polski",     "ไทย",       "Bahasa Indonesia", "Bahasa Melayu",
+    "Tiếng Việt",       "Türkçe",        "Srpski",  "Hrvatski",   "日本語",    "简体中文",      "한국어",
+    "Magyar",           "Norsk",         "Svenska", "Română",     "Čeština",   "Slovenčina"};
+
+void ClickSound() {
+    if (SoundController::sc) SoundController::sc->PlaySound(0);
+}
+
+}  // namespace
+
+const std::array<std::string_view, Languages::kCount>& LanguageFullScreenInterface::Endonyms() { return kEndonyms; }
+
+LanguageFullScreenInterface::LanguageFullScreenInterface() {
+    Expose("ButtonClicked", &LanguageFullScreenInterface::ButtonClicked);
+    Expose("XButtonClicked", &LanguageFullScreenInterface::XButtonClicked);
+    Expose("BackButtonClicked", &LanguageFullScreenInterface::BackButtonClicked);
+}
+
+int LanguageFullScreenInterface::StoredRow() {
+    const int stored = engine::PlayerPrefs::GetInt(kRowPrefKey, 0);
+    if (stored < 0 || stored >= Languages::kCount) {
+        engine::Log::Warning("language screen: stored row ", stored, " out of range, using 0");
+        return 0;
+    }
+    return stored;
+}
+
+Localization* LanguageFullScreenInterface::Service() const {
+    if (LanguageControl)
+        if (auto* l = LanguageControl->GetComponent<Localization>()) return l;
+    return engine().FindObjectOfType<Localization>(true);
+}
+
+void LanguageFullScreenInterface::HideMarks() {
+    for (engine::GameObject* m : selectedLanguage)
+        if (m) m->SetActive(false);
+}
+
+void LanguageFullScreenInterface::OnEnable() {
+    picker_.Clear();
+    // Showing the screen applies the stored row's language again.
+    HideMarks();
+    SelectLanguage(StoredRow());
+}
+
+void LanguageFullScreenInterface::SelectLanguage(int i) {
+    if (i < 0 || i >= Languages::kCount) {
+        engine::Log::Warning("language screen: row ", i, " out of range, using 0");
+        i = 0;
+    }
+    if (std::size_t(i) < selectedLanguage.size() && selectedLanguage[std::size_t(i)])
+        selectedLanguage[std::size_t(i)]->SetActive(true);
+    engine::PlayerPrefs::SetInt(kRowPrefKey, i);
+    if (Localization* service = Service()) service->ChangeLanguageByIndex(i);
+    else engine::Log::Warning("language screen: no text service in the scene; language not applied");
+    RefreshPanelTexts();
+}
+
+void LanguageFullScreenInterface::RefreshPanelTexts() {
+    for (auto* reader : gameObject().GetComponentsInChildren<xmlParserUIText>(true)) reader->ApplyIfLanguageChanged();
+}
+
+void LanguageFullScreenInterface::ButtonClicked(int row) {
+    ClickSound();
+    if (row < 1 || row > Languages::kCount) {
+        engine::Log::Warning("language screen: no row ", row);
+        return;
+    }
+    HideMarks();
+    SelectLanguage(row - 1);
+}
+
+void LanguageFullScreenInterface::XButtonClicked() {
+    if (!controlFlow) controlFlow = engine().FindObjectOfType<ControlFlow>(true);
+    if (controlFlow) controlFlow->ActivateAppropriateRoom();
+    else gameObject().SetActive(false);
+}
+
+void LanguageFullScreenInterface::BackButtonClicked() {
+    if (!controlFlow) controlFlow = engine().FindObjectOfType<ControlFlow>(true);
+    if (controlFlow) controlFlow->FullScreenSettings();
+    else gameObject().SetActive(false);
+}
+
+void LanguageFullScreenInterface::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        if (Comunication::Chartboost) {
+            engine().SendMessageTo("Comunication", "SkloniChartboost");
+        } else if (!ConstSet::dialogActive) {
+            ClickSound();
+            BackButtonClicked();
+            return;
+        }
+    }
+    // A dialog over the screen has the input.
+    if (ConstSet::dialogActive) {
+        picker_.Clear();
+        return;
+    }
+    auto isTarget = [this](engine::GameObject* g) {
+        if (g == xButton || g == backButton) return true;
+        for (auto* r : rows)
+            if (r == g) return true;
+        return false;
+    };
+    engine::GameObject* tapped = picker_.Poll(isTarget);
+    if (!tapped) return;
+    tempTransform = &tapped->transform();
+    if (tapped == xButton) {
+        ClickSound();
+        XButtonClicked();
+        return;
+    }
+    if (tapped == backButton) {
+        ClickSound();
+        BackButtonClicked();
+        return;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == tapped) {
+            ButtonClicked(int(r) + 1);
+            return;
+        }
+}
