@@ -1,5 +1,7 @@
 #include "scenes/PetBuilder.hpp"
 
+#include "scenes/SceneParts.hpp"
+
 #include <string>
 
 #include "core/ConstSet.hpp"
@@ -18,6 +20,7 @@
 #include "rooms/AvatarHitDetector.hpp"
 #include "rooms/PetAnimationTable.hpp"
 #include "rooms/PetParts.hpp"
+#include "scenes/SceneParts.hpp"
 
 namespace scenes {
 
@@ -33,31 +36,12 @@ constexpr int kBubbleOrder = 40;
 constexpr float kNeedBubbleSeconds = 3.5f;
 constexpr float kAdvertBubbleSeconds = 6;
 
-GameObject* Object(Engine& e, const std::string& name, Vec3 pos, GameObject* parent = nullptr) {
-    GameObject* g = e.CreateObject(name, parent);
-    g->transform().SetLocalPosition(pos);
-    return g;
-}
-SpriteRenderer* Sprite(GameObject* g, const std::string& art, Vec2 size, Color c, int order) {
-    auto* s = g->AddComponent<SpriteRenderer>();
-    s->sprite = art;
-    s->size = size;
-    s->color = c;
-    s->sortingOrder = order;
-    return s;
-}
+using parts::Object;
+using parts::Sprite;
 TextMesh* Text(GameObject* g, const std::string& text, int size, int order) {
-    auto* t = g->AddComponent<TextMesh>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = {0.17f, 0.18f, 0.26f, 1};
-    t->sortingOrder = order;
-    return t;
+    return parts::Text(g, text, size, {0.17f, 0.18f, 0.26f, 1}, order);
 }
-void Collider(GameObject* g, Vec2 size) {
-    auto* box = g->AddComponent<BoxCollider>();
-    box->size = {size.x, size.y, 0.2f};
-}
+void Collider(GameObject* g, Vec2 size) { parts::Hit(g, size); }
 
 // A bubble: Holder with its parts 0 cloud or frame, 1 icon, 2 dots or title,
 // and optionally 3; hidden until asked for.

@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "scenes/SceneList.hpp"
+#include "scenes/SceneParts.hpp"
 
 namespace scenes {
 namespace {
@@ -60,27 +61,12 @@ private:
 };
 
 SpriteRenderer* AddSprite(Engine& e, const std::string& name, const std::string& art, Vec3 pos, Vec2 size, Color c,
-                          int order, GameObject* parent = nullptr) {
-    GameObject* g = e.CreateObject(name, parent);
-    g->transform().SetLocalPosition(pos);
-    auto* s = g->AddComponent<SpriteRenderer>();
-    s->sprite = art;
-    s->size = size;
-    s->color = c;
-    s->sortingOrder = order;
-    return s;
+                          int order) {
+    return parts::Sprite(parts::Object(e, name, pos), art, size, c, order);
 }
 
 TextMesh* AddText(Engine& e, const std::string& name, const std::string& text, Vec3 pos, int size, Color c) {
-    GameObject* g = e.CreateObject(name);
-    g->transform().SetLocalPosition(pos);
-    auto* t = g->AddComponent<TextMesh>();
-    t->text = text;
-    t->fontSize = size;
-    t->characterSize = 0.1f;
-    t->color = c;
-    t->sortingOrder = 10;
-    return t;
+    return parts::Text(parts::Object(e, name, pos), text, size, c, 10);
 }
 
 }  // namespace
