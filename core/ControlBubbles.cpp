@@ -15,8 +15,12 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
+// Entries of the cross-promotion texts: the install label and the first game title.
+constexpr int kInstallText = 5;
+constexpr int kFirstGameTitle = 6;
 constexpr float kPopInSeconds = 0.25f;
 
 float Now() { return engine::Time::time(); }
@@ -37,6 +41,7 @@ engine::Transform* Parts(engine::GameObject* bubble) {
 ControlBubbles::ControlBubbles() {
     Expose("ShowBubble", &ControlBubbles::ShowBubble);
     Expose("HideAllBubbles", &ControlBubbles::HideAllBubbles);
+    Expose("RefreshPromotionTexts", &ControlBubbles::RefreshPromotionTexts);
     Expose("ClickedBubble", &ControlBubbles::ClickedBubble);
 }
 
@@ -142,6 +147,15 @@ void ControlBubbles::ShowPromotion() {
     if (pick < 0) return;
     shown[std::size_t(pick)] = true;
     currentPromotion = pick;
+    RefreshPromotionTexts();
+    ConstSet::bubbleOn = true;
+    Play(kBubbleSound);
+    Show(kPromotion);
+}
+
+void ControlBubbles::RefreshPromotionTexts() {
+    int pick = currentPromotion;
+    if (pick < 0 || pick >= int(icons.size())) return;
     if (engine::Transform* parts = Parts(Bubbles[kPromotion])) {
         // Parts: 0 frame, 1 icon, 2 title, 3 the install button.
         if (parts->childCount() > 1)
@@ -149,14 +163,11 @@ void ControlBubbles::ShowPromotion() {
                 s->sprite = icons[std::size_t(pick)];
         if (parts->childCount() > 2)
             if (auto* t = parts->GetChild(2)->gameObject().GetComponent<engine::TextMesh>())
-                t->text = promotionTitle ? promotionTitle(pick) : std::string(kGames[std::size_t(pick)]);
+                Localization::ShowOn(*t, promotionTitle ? promotionTitle(pick) : Localization::GetText3(kFirstGameTitle + pick));
         if (parts->childCount() > 3)
             if (auto* t = parts->GetChild(3)->gameObject().GetComponentInChildren<engine::TextMesh>(true))
-                t->text = "INSTALL";
+                Localization::ShowOn(*t, Localization::GetText3(kInstallText));
     }
-    ConstSet::bubbleOn = true;
-    Play(kBubbleSound);
-    Show(kPromotion);
 }
 
 void ControlBubbles::Show(int index) {

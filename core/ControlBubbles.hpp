@@ -59,6 +59,8 @@ public:
 
     void ShowBubble(int bubbleType);
     void HideAllBubbles();
+    // Writes the promoted game's title and install label again (after a language change).
+    void RefreshPromotionTexts();
     void ClickedBubble(int bubbleType);
     void OnApplicationPause(bool paused) override;
 

@@ -18,6 +18,7 @@
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -297,8 +298,9 @@ engine::Task LevelController::FinishStarAnim() {
 }
 
 void LevelController::DrawLevelLabels(const std::string& text) {
+    // Through the text service, so an Arabic label gets its digits and display order.
     for (engine::TextMesh* t : {textLevel, textLevel_2})
-        if (t) t->text = text;
+        if (t) Localization::ShowOn(*t, text);
 }
 
 void LevelController::SetLevelText() {

@@ -32,6 +32,9 @@ public:
     // Counts the items not yet seen that unlocked above level 1 and up to the
     // current level; the badge shows exactly when there are any.
     void SetNewElementsBadgeMainInterface();
+    // Item names and display scales of the current language, by each item's entry
+    // number; an item whose entry the texts lack keeps its name (logged).
+    void ChangeLanguage(const std::vector<std::string>& items, const std::vector<float>& size);
     int badgeCount = 0;
     int badgeRecounts = 0;
 };

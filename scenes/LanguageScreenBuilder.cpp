@@ -26,7 +26,7 @@ constexpr float kColumnWidth = 1.72f;
 constexpr float kRowHeight = 0.7f;
 constexpr float kTopRowY = 2.75f;
 constexpr Color kInk{0.15f, 0.2f, 0.35f, 1};
-constexpr Color kRowColour{1, 0.98f, 0.93f, 1};
+constexpr Color kRowColour{1, 1, 1, 1};
 constexpr Color kMarkColour{0.35f, 0.72f, 0.4f, 1};
 
 GameObject* Child(Engine& e, const std::string& name, Vec3 pos, GameObject* parent) {
@@ -35,8 +35,12 @@ GameObject* Child(Engine& e, const std::string& name, Vec3 pos, GameObject* pare
     return g;
 }
 
+// The rounded frame the HUD's boxes use.
+constexpr const char* kFrameArt = "Hud/frame";
+
 void Box(GameObject* g, Vec2 size, Color c, int order) {
     auto* s = g->AddComponent<SpriteRenderer>();
+    s->sprite = kFrameArt;
     s->size = size;
     s->color = c;
     s->sortingOrder = order;
@@ -107,7 +111,7 @@ void BuildLanguageScreen(Engine& e, GameObject* panel) {
         Box(row, cell, kRowColour, kRowOrder);
         Tappable(row, cell);
         GameObject* mark = Child(e, "Selected", {0, 0, -0.01f}, row);
-        Box(mark, {cell.x + 0.06f, cell.y + 0.06f}, kMarkColour, kRowOrder - 1);
+        Box(mark, {cell.x + 0.1f, cell.y + 0.1f}, kMarkColour, kRowOrder - 1);
         mark->SetActive(false);
         // Each row names its language in that language, with that language's faces.
         TextMesh* name = Label(Child(e, "Name", {0, 0, -0.02f}, row), 20, kRowOrder + 2);

@@ -20,6 +20,9 @@
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
 #include "services/ControlNotifications.hpp"
+#include "scenes/LanguageScreenBuilder.hpp"
+#include "ui/Localization.hpp"
+#include "ui/TextIds.hpp"
 #include "services/GPlayScript.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
@@ -148,6 +151,17 @@ void BuildMainScene(Engine& e) {
     mediator->controlFlow = cf;
     mediator->ControlFlowTransform = &cfObj->transform();
     WireScreens(house, cf, dialogs);
+
+    // The text service, and the texts of the panels and dialogs it governs.
+    auto* texts = Object(e, "LanguageControl", {})->AddComponent<Localization>();
+    texts->LevelControler = lc;
+    texts->DressUpCharacter = wardrobe;
+    texts->NotifControler = planner;
+    for (std::size_t t = 0; t < house.panels.size(); ++t)
+        LocalizeScreenTitle(house.panels[t], TextIds::FullScreenTitle(int(t)));
+    for (std::size_t slot = 0; slot < house.dialogs.size(); ++slot)
+        LocalizeScreenTitle(house.dialogs[slot], TextIds::DialogTitle(slot < 20 ? int(slot) : int(slot) + 1));
+    BuildLanguageScreen(e, house.panels[8]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.

@@ -86,7 +86,7 @@ GameObject* AdvertBubble(Engine& e, GameObject* parent, const std::string& name,
     Text(Object(e, "Title", {0.4f, 0.2f, 0}, b.holder), title, 26, kBubbleOrder + 1);
     GameObject* button = Object(e, "Install", {0.4f, -0.3f, 0}, b.holder);
     Sprite(button, "Pet/install_button", {0.95f, 0.3f}, Color::White(), kBubbleOrder + 1);
-    Text(Object(e, "Label", {}, button), "INSTALL", 18, kBubbleOrder + 2);
+    Text(Object(e, "Label", {}, button), "INSTALL", 14, kBubbleOrder + 2);
     b.root->SetActive(false);
     return b.root;
 }

@@ -14,3 +14,7 @@ void ControlNotifications::CancelNotifications() {
     cancels++;
     engine::Log::Debug("reminders cancelled");
 }
+
+void ControlNotifications::SetNotifTexts(const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size() && i < notifTexts.size(); ++i) notifTexts[i] = texts[i];
+}

@@ -69,23 +69,15 @@ std::string PathOf(std::string_view folder, std::string_view language) {
     return std::string(folder) + std::string(language) + ".xml";
 }
 
-// Reaches the wardrobe's and the planner's text hand-overs where those parts
-// offer them, so the texts arrive as soon as the receiving side exists.
-template <class Catalogue> void HandItemNames(Catalogue* c, const Localization::Entries& items) {
-    if constexpr (requires { c->ChangeLanguage(items.texts, items.scales); }) {
-        if (c) c->ChangeLanguage(items.texts, items.scales);
-    }
+void HandItemNames(DressCharacter* c, const Localization::Entries& items) {
+    if (c) c->ChangeLanguage(items.texts, items.scales);
 }
 
-template <class Planner> void HandNotificationTexts(Planner* p, const std::vector<std::string>& texts) {
-    if constexpr (requires { p->SetNotifTexts(texts); }) {
-        if (p) p->SetNotifTexts(texts);
-    }
+void HandNotificationTexts(ControlNotifications* p, const std::vector<std::string>& texts) {
+    if (p) p->SetNotifTexts(texts);
 }
 
-template <class Mesh> void MarkDisplayOrder(Mesh& mesh, bool displayOrder) {
-    if constexpr (requires { mesh.preOrdered = displayOrder; }) mesh.preOrdered = displayOrder;
-}
+void MarkDisplayOrder(engine::TextMesh& mesh, bool displayOrder) { mesh.preOrdered = displayOrder; }
 
 }  // namespace
 
@@ -244,15 +236,9 @@ std::string Localization::ShapedFor(std::string_view text, std::string_view lang
 }
 
 void Localization::ShowOn(engine::TextMesh& mesh, std::string_view text, std::string_view language) {
-    const bool arabic = language == kArabic;
-    if constexpr (kMeshesTakeDisplayOrder) {
-        mesh.text = ShapedFor(text, language);
-        MarkDisplayOrder(mesh, arabic);
-    } else {
-        // A mesh that cannot say "already in display order" gets the logical text,
-        // which the renderer shapes and orders itself.
-        mesh.text = std::string(text);
-    }
+    // Arabic arrives shaped and in display order, so the renderer must not order it again.
+    mesh.text = ShapedFor(text, language);
+    MarkDisplayOrder(mesh, language == kArabic);
     mesh.language = Languages::IsKnown(language) ? std::string(language) : std::string(kEnglish);
 }
 
@@ -382,6 +368,7 @@ void Localization::ChangeLanguage(std::string language) {
     if (LevelControler) LevelControler->SetLevelText();
     HandNotificationTexts(NotifControler, notifications_);
     SetStaticStrings();
+    engine().SendMessageTo("ControlBubbles", "RefreshPromotionTexts");
 }
 
 void Localization::ChangeLanguageByIndex(int index) {

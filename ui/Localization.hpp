@@ -28,15 +28,8 @@ class LevelController;
 class DressCharacter;
 class ControlNotifications;
 
-// Whether a mesh can be told that its text is already in display order.
-template <class Mesh> inline constexpr bool kTakesDisplayOrder = requires(Mesh& m) { m.preOrdered = true; };
-
 class Localization : public engine::Component {
 public:
-    // Arabic goes onto meshes shaped and in display order when they can say so;
-    // otherwise in logical order, for the renderer to shape and order.
-    static constexpr bool kMeshesTakeDisplayOrder = kTakesDisplayOrder<engine::TextMesh>;
-
     static constexpr std::string_view pathToLocalizationFile = "Lokalizacija/Interfejs/";
     static constexpr std::string_view pathToLocalizationFileItems = "Lokalizacija/ImenaItema/";
     static constexpr std::string_view pathToLocalizationFileSubscription = "Lokalizacija/Subscription/";

@@ -107,7 +107,11 @@ def main():
         sys.exit(f"Engleski.txt: {len(keys['ui'])} interface entries, fewer than {MIN_INTERFACE_ENTRIES}")
     problems = []
     for lang in LANGUAGES:
-        entries, _ = read_language(lang)
+        try:
+            entries, _ = read_language(lang)
+        except FileNotFoundError:
+            problems.append(f"{lang}: no translation file")
+            continue
         extra = sorted(set(entries) - set(english))
         if extra:
             problems.append(f"{lang}: unknown keys {extra}")

@@ -268,7 +268,8 @@ void SdlBackend::Draw(Engine& engine) {
                     float scale = scaleAxis.Length();
                     float depth = cam.WorldToScreenPoint(origin).z;
                     float px = float(t.fontSize) * t.characterSize / 10.0f * scale * PixelsPerUnit(cam, depth);
-                    text_->Draw(t.text, t.language, px, t.anchor, t.alignment, t.lineSpacing, t.color, p.x, p.y);
+                    text_->Draw(t.text, t.language, px, t.anchor, t.alignment, t.lineSpacing, t.color, p.x, p.y,
+                                t.preOrdered);
                     break;
                 }
                 case DrawItem::Kind::Particles: {

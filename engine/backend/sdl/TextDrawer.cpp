@@ -51,7 +51,8 @@ void TextDrawer::SyncPages() {
 }
 
 bool TextDrawer::Draw(const std::string& utf8, const std::string& language, float pixelSize, TextAnchor anchor,
-                      TextAlignment alignment, float lineSpacing, Color color, float x, float y) {
+                      TextAlignment alignment, float lineSpacing, Color color, float x, float y,
+                      bool preOrdered) {
     if (!engine_->HasFonts() || utf8.empty() || !(pixelSize >= 1)) return false;
     text::TextStyle style;
     // Whole pixel sizes keep the glyph cache small while a text scales.
@@ -61,8 +62,9 @@ bool TextDrawer::Draw(const std::string& utf8, const std::string& language, floa
                   : alignment == TextAlignment::Right ? text::Align::Right
                                                       : text::Align::Center;
     style.lineSpacing = lineSpacing;
+    style.preOrdered = preOrdered;
     std::string key = std::to_string(style.pixelSize) + '|' + style.language + '|' + std::to_string(int(style.align)) +
-                      '|' + std::to_string(lineSpacing) + '|' + utf8;
+                      '|' + std::to_string(lineSpacing) + (preOrdered ? "|o|" : "|l|") + utf8;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         if (layouts_.size() > 1024) layouts_.clear();

@@ -29,7 +29,8 @@ public:
     // Draws the text with its anchor point at (x, y), screen pixels from the top
     // left, at pixelSize; returns false when there are no fonts.
     bool Draw(const std::string& utf8, const std::string& language, float pixelSize, TextAnchor anchor,
-              TextAlignment alignment, float lineSpacing, Color color, float x, float y);
+              TextAlignment alignment, float lineSpacing, Color color, float x, float y,
+              bool preOrdered = false);
 
 private:
     void SyncPages();
