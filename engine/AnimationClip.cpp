@@ -58,13 +58,17 @@ const AnimationClip* AnimationClipSet::Find(const std::string& state) const {
     return it == byState.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> AnimationClipSet::Paths() const {
-    std::vector<std::string> out;
+const std::vector<std::string>& AnimationClipSet::Paths() const {
+    // Made again if clips were added after the first call (a set being built).
+    if (pathsMade_ && pathsFromClips_ == byState.size()) return paths_;
+    paths_.clear();
     for (const auto& [state, clip] : byState)
-        for (const auto& t : clip.tracks) out.push_back(t.path);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+        for (const auto& t : clip.tracks) paths_.push_back(t.path);
+    std::sort(paths_.begin(), paths_.end());
+    paths_.erase(std::unique(paths_.begin(), paths_.end()), paths_.end());
+    pathsFromClips_ = byState.size();
+    pathsMade_ = true;
+    return paths_;
 }
 
 PartPose Combine(const PartPose& rest, const PartPose& offset) {

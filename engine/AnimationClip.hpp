@@ -50,8 +50,14 @@ struct AnimationClip {
 struct AnimationClipSet {
     std::map<std::string, AnimationClip, std::less<>> byState;
     const AnimationClip* Find(const std::string& state) const;
-    // Every part path any clip moves, sorted.
-    std::vector<std::string> Paths() const;
+    // Every part path any clip moves, sorted. Worked out once: the set does not
+    // change after it is loaded, and the animator asks every frame.
+    const std::vector<std::string>& Paths() const;
+
+private:
+    mutable std::vector<std::string> paths_;
+    mutable std::size_t pathsFromClips_ = 0;  // clips counted when paths_ was made
+    mutable bool pathsMade_ = false;
 };
 
 // Rest poses of the parts a clip set moves, and writing a clip's pose onto them.
