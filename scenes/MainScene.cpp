@@ -19,6 +19,7 @@
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
 #include "ui/Localization.hpp"
@@ -58,6 +59,7 @@ void BuildMainScene(Engine& e) {
     // The record and the services come first: everything below reads them as it wakes.
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     Object(e, "Comunication", {})->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
