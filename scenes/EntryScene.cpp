@@ -7,6 +7,7 @@
 #include "core/ConstSet.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
@@ -57,6 +58,7 @@ void BuildEntryScene(Engine& e) {
     refs.loader->SetName("Loader");
     // The hub switches the loader on when the start-up set-up runs.
     hub->SetLoader(refs.loader);
+    BuildEntryRateDialogs(e);
 }
 
 }  // namespace scenes

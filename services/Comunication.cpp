@@ -33,6 +33,7 @@ bool Comunication::ImaNet = false;
 bool Comunication::noviRate = false;
 bool Comunication::moguNotifikacije = true;
 bool Comunication::blockListeningVideo = false;
+bool Comunication::microphonePermission = true;
 std::function<int()> Comunication::shownPhoto;
 
 namespace {
@@ -54,6 +55,7 @@ void Comunication::ResetStatics() {
     noviRate = false;
     moguNotifikacije = true;
     blockListeningVideo = false;
+    microphonePermission = true;
     shownPhoto = nullptr;
 }
 
@@ -193,10 +195,6 @@ engine::GameObject* Comunication::Resolve(std::uint64_t id) const {
 }
 
 void Comunication::SetLoader(engine::GameObject* g) { loader_ = g ? g->id() : 0; }
-void Comunication::SetMicrophoneScreens(engine::GameObject* first, engine::GameObject* second) {
-    mic1_ = first ? first->id() : 0;
-    mic2_ = second ? second->id() : 0;
-}
 void Comunication::SetScoreReceiver(GPlayScript* glue) { scoreGlue_ = glue ? glue->gameObject().id() : 0; }
 engine::GameObject* Comunication::loader() const { return Resolve(loader_); }
 ControlFlow* Comunication::controlFlow() const {
@@ -321,7 +319,10 @@ void Comunication::CancelNotifications() {
 
 // ---------------------------------------------------------------- permissions
 
-bool Comunication::CheckMicPermision() { return platform::Permissions::Current().IsGranted(platform::Permissions::kMicrophone); }
+bool Comunication::CheckMicPermision() {
+    microphonePermission = platform::Permissions::Current().IsGranted(platform::Permissions::kMicrophone);
+    return microphonePermission;
+}
 
 void Comunication::PermissionAnswered(const std::string& arg, bool granted) {
     LogujPrviPut("ftu1_30_mic_allow_click", granted ? "ok" : "cancel");
@@ -334,13 +335,13 @@ void Comunication::NemaPermisiju(std::string arg) { PermissionAnswered(arg, fals
 
 void Comunication::PrikaziPrviDijalog(std::string arg) {
     if (arg != "microphone") return;
-    if (engine::GameObject* g = Resolve(mic1_)) g->SetActive(true);
+    if (engine::GameObject* g = mikrofonEkranAndroid) g->SetActive(true);
     else engine::Log::Warning("hub: the first microphone screen is not in this build");
 }
 
 void Comunication::PrikaziDrugiDijalog(std::string arg) {
     if (arg != "microphone") return;
-    if (engine::GameObject* g = Resolve(mic2_)) g->SetActive(true);
+    if (engine::GameObject* g = mikrofonEkranAndroid2) g->SetActive(true);
     else engine::Log::Warning("hub: the second microphone screen is not in this build");
 }
 

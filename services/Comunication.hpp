@@ -24,6 +24,8 @@ public:
     static bool noviRate;
     static bool moguNotifikacije;
     static bool blockListeningVideo;
+    // The last answer of CheckMicPermision (the platform's permission service decides).
+    static bool microphonePermission;
 
     // Seconds of the social-reward check after a resume, and of the wait before a
     // save-slot count asked for after a cloud download.
@@ -36,9 +38,11 @@ public:
     // Scene data: the loading screen, the two microphone pre-prompt screens and the
     // games-service glue. Kept as object ids, so a scene that is gone leaves none behind.
     void SetLoader(engine::GameObject* g);
-    void SetMicrophoneScreens(engine::GameObject* first, engine::GameObject* second);
     void SetScoreReceiver(GPlayScript* glue);
     engine::GameObject* loader() const;
+    // The two microphone pre-prompts, children of this object, hidden until the start gate shows one.
+    engine::GameObject* mikrofonEkranAndroid = nullptr;
+    engine::GameObject* mikrofonEkranAndroid2 = nullptr;
     ControlFlow* controlFlow() const;
 
     // How the photo screen tells which photo is on show (the tweet shares that one);
@@ -183,6 +187,6 @@ private:
     engine::Task SocialCheck();
     engine::GameObject* Resolve(std::uint64_t id) const;
 
-    std::uint64_t loader_ = 0, mic1_ = 0, mic2_ = 0, scoreGlue_ = 0, controlFlow_ = 0;
+    std::uint64_t loader_ = 0, scoreGlue_ = 0, controlFlow_ = 0;
     bool hookAdded_ = false;
 };

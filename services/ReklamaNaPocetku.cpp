@@ -11,6 +11,7 @@ using engine::PlayerPrefs;
 ReklamaNaPocetku::ReklamaNaPocetku() {
     Expose("ImaReklame", &ReklamaNaPocetku::ImaReklame);
     Expose("NemaReklame", &ReklamaNaPocetku::NemaReklame);
+    Expose("ContinueButtonClicked", &ReklamaNaPocetku::ContinueButtonClicked);
 }
 
 void ReklamaNaPocetku::OnEnable() {
@@ -27,4 +28,9 @@ void ReklamaNaPocetku::ImaReklame() { NemaReklame(); }
 void ReklamaNaPocetku::NemaReklame() {
     if (Comunication::cs) Comunication::cs->UvodnaReklamaKraj("trlala");
     gameObject().SetActive(false);
+}
+
+void ReklamaNaPocetku::ContinueButtonClicked() {
+    if (Comunication::cs) Comunication::cs->LogujPrviPut("ftu1_4_continue_click");
+    NemaReklame();
 }

@@ -13,4 +13,5 @@ public:
 
     void ImaReklame();
     void NemaReklame();
+    void ContinueButtonClicked();
 };

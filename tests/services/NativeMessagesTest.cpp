@@ -98,7 +98,8 @@ TEST(NativeMessages, EachNativeEntryPointActsOnItsOneTextArgument) {
         engine::GameObject* mic2 = h.e.CreateObject("Mic2");
         mic1->SetActive(false);
         mic2->SetActive(false);
-        h.hub().SetMicrophoneScreens(mic1, mic2);
+        h.hub().mikrofonEkranAndroid = mic1;
+        h.hub().mikrofonEkranAndroid2 = mic2;
         Named* n = *c.object ? h.Object(c.object) : nullptr;
         if (c.before) c.before(h);
         EXPECT_TRUE(h.Send(c.method, std::string(c.arg))) << c.method << " has no receiver";
