@@ -7,6 +7,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
+#include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
@@ -84,6 +85,7 @@ void BuildEntryScene(Engine& e) {
     auto* sequence = Object(e, "StartUp", {})->AddComponent<EntrySequence>();
     sequence->startScreen = screen;
     sequence->loader = refs.loader;
+    BuildEntryRateDialogs(e);
 }
 
 }  // namespace scenes

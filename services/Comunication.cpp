@@ -10,6 +10,7 @@ bool Comunication::ImaNet = true;
 bool Comunication::noviRate = false;
 bool Comunication::moguNotifikacije = true;
 bool Comunication::blockListeningVideo = false;
+bool Comunication::microphonePermission = true;
 
 Comunication::Comunication() {
     Expose("LogujFirebase", &Comunication::LogujFirebase);

@@ -14,6 +14,8 @@ public:
     static bool noviRate;
     static bool moguNotifikacije;
     static bool blockListeningVideo;
+    // Whether the platform reports the microphone permission granted.
+    static bool microphonePermission;
 
     Comunication();
     void Awake() override;
@@ -24,4 +26,9 @@ public:
     void LogujAppsFlyer(const std::string& name);
     void LogujFlurryDogadjaj(std::string text);
     void SkloniChartboost() {}
+
+    // The two microphone pre-prompts, children of this object, hidden until the start gate shows one.
+    engine::GameObject* mikrofonEkranAndroid = nullptr;
+    engine::GameObject* mikrofonEkranAndroid2 = nullptr;
+    static bool CheckMicPermision() { return microphonePermission; }
 };
