@@ -1,5 +1,7 @@
 #include "services/GPlayScript.hpp"
 
+#include <filesystem>
+
 #include "core/ConstSet.hpp"
 #include "core/SaveGame.hpp"
 #include "engine/Engine.hpp"
@@ -8,6 +10,26 @@
 GPlayScript::GPlayScript() {
     Expose("AutoSave", &GPlayScript::AutoSave);
     Expose("Restartuj", &GPlayScript::Restartuj);
+    Expose("ProveriSignIn", &GPlayScript::ProveriSignIn);
+}
+
+void GPlayScript::ProveriSignIn() {
+    constexpr const char* kSettings = "Full Screen (0) - Settings";
+    engine().SendMessageTo(kSettings, "GoogleChecked", std::string(signedIn ? "logedin" : "notlogedin"));
+    if (engine().activeScene() != 1 || !engine().Find(kSettings)) return;
+    int found = 0;
+    if (signedIn) {
+        // The saved games of the desktop service are files in cloud/ in the data folder.
+        std::error_code ec;
+        const std::filesystem::path cloud = SaveGame::Folder() / "cloud";
+        for (auto it = std::filesystem::directory_iterator(cloud, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file(ec)) {
+                found = 1;
+                break;
+            }
+    }
+    engine().SendMessageTo(kSettings, "SavedGames", found);
 }
 
 void GPlayScript::ProcessCloudData(const std::vector<std::uint8_t>& data) {

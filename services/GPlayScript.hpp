@@ -16,6 +16,9 @@ public:
     bool signedIn = false;
 
     bool JelLogovan() const { return signedIn; }
+    // The settings screen's question when it shows: "GoogleChecked" with the
+    // sign-in state, then "SavedGames" with 1 when signed in with a cloud save.
+    void ProveriSignIn();
     // Cloud auto-save; only when signed in.
     void AutoSave();
     void PodesiProgress(int ach, int steps);
