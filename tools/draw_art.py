@@ -176,10 +176,6 @@ def panel_frame():
     return svg(440, 320, b)
 
 
-def dim():
-    return svg(16, 16, rect(0, 0, 16, 16, WHITE, 0, 0))
-
-
 def button(fill, shade):
     b = rect(4, 4, 192, 72, fill, 30, 5)
     b += path("M20 56 Q100 70 180 56", "none", 5, stroke=shade, extra=' opacity="0.6"')
@@ -449,7 +445,6 @@ def main():
     write("Ui/loader_fill", loader_fill())
     write("Ui/panel_backdrop", panel_backdrop())
     write("Ui/panel_frame", panel_frame())
-    write("Ui/dim", dim())
     write("Ui/button_plain", button(CREAM, "#e9d3b0"))
     write("Ui/button_orange", button(ORANGE, "#c9652e"))
     write("Ui/button_green", button(GREEN, GREEN_DARK))

@@ -155,7 +155,16 @@ TEST(SceneWalk, TheStartScreenHasALogoInEveryLanguage) {
         engine::PlayerPrefs::SetString("firstTimeUser", "aaa");
         w.where = "start screen in " + std::string(language);
         w.e.LoadSceneNow(13);
-        w.Run(0.5, 0.1);
+        w.e.Frame(kFrame);
+        // The start screen stands aside at once while no advert answers; it shows
+        // the same logo whenever one does.
+        engine::GameObject* screen = nullptr;
+        for (engine::GameObject* r : w.e.Roots())
+            if (r->name() == "ReklamaNaPocetku") screen = r;
+        ASSERT_NE(screen, nullptr) << "scene 13 has no start screen";
+        screen->SetActive(true);
+        w.e.Frame(kFrame);
+        w.Look();
         bool logo = false;
         for (const auto& seen : scenetest::WhatIsSeen(w.e))
             if (seen.item.kind == engine::DrawItem::Kind::Sprite &&
