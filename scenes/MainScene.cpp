@@ -20,8 +20,13 @@
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/InfoScreensBuilder.hpp"
+#include "scenes/MiniGamesMenuBuilder.hpp"
+#include "scenes/SettingsScreenBuilder.hpp"
+#include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
 #include "services/GPlayScript.hpp"
@@ -61,6 +66,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     GameObject* hubObject = Object(e, "Comunication", {});
     hubObject->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -173,6 +179,10 @@ void BuildMainScene(Engine& e) {
     for (std::size_t slot = 0; slot < house.dialogs.size(); ++slot)
         LocalizeScreenTitle(house.dialogs[slot], TextIds::DialogTitle(slot < 20 ? int(slot) : int(slot) + 1));
     BuildLanguageScreen(e, house.panels[8]);
+    BuildSettingsScreen(e, house.panels[0], house.loader);
+    BuildInfoScreens(e, house.panels);
+    BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
+    BuildMiniGamesMenu(e, house.panels[4]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
