@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/ConstSet.hpp"
 #include "engine/Prefs.hpp"
+#include "platform/Permissions.hpp"
 #include "scenes/SceneParts.hpp"
 #include "services/Comunication.hpp"
 #include "tests/ui/DialogTestSupport.hpp"
@@ -103,8 +105,12 @@ TEST(FirstStart, ASecondStartInTheSameRunIsNotCounted) {
 // ------------------------------------------------------------------ the start gate
 
 struct Gate : coretest::MainScene {
-    explicit Gate(bool granted) { Comunication::microphonePermission = granted; }
-    ~Gate() { Comunication::microphonePermission = true; }
+    explicit Gate(bool granted) {
+        auto p = std::make_shared<platform::FakePermissions>();
+        if (!granted) p->answers[platform::Permissions::kMicrophone] = platform::PermissionAnswer::Denied;
+        platform::Permissions::SetCurrent(p);
+    }
+    ~Gate() { platform::Permissions::SetCurrent(std::make_shared<platform::FakePermissions>()); }
     bool Shown(const std::string& name) { return e.Find(name) != nullptr; }
     void Tap(const std::string& path) {
         engine::GameObject* g = e.Find(path);
@@ -147,6 +153,7 @@ TEST(StartGate, APromptHoldsTheHouseBackAsksThenReloadsIt) {
         SCOPED_TRACE(c.name);
         Gate g(false);
         ConstSet::firstTimeUser = true;
+        ConstSet::sceneIndexToLoad = 1;  // as the start-up leaves it for a returning player
         PermissionsCheckThenStart::draw = [&] { return c.draw; };
         g.e.LoadSceneNow(1);
         PermissionsCheckThenStart::draw = nullptr;
