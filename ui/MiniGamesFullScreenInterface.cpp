@@ -29,7 +29,10 @@ ControlFlow* MiniGamesFullScreenInterface::Flow() {
     return controlFlow;
 }
 
-void MiniGamesFullScreenInterface::OnEnable() { picker_.Clear(); }
+void MiniGamesFullScreenInterface::OnEnable() {
+    picker_.Clear();
+    backKey_.Shown();
+}
 
 void MiniGamesFullScreenInterface::ButtonClicked(int n) {
     ClickSound();
@@ -90,7 +93,7 @@ void MiniGamesFullScreenInterface::XButtonClicked() {
 void MiniGamesFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void MiniGamesFullScreenInterface::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {
