@@ -20,6 +20,7 @@
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
@@ -65,6 +66,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     GameObject* hubObject = Object(e, "Comunication", {});
     hubObject->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
