@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ConstSet.hpp"
-#include "scenes/InfoScreensBuilder.hpp"
 #include "tests/ui/ScreensFixture.hpp"
 
 namespace {
@@ -100,7 +99,8 @@ TEST(CreditsScreen, TheLinkButtonsOpenTheirAddresses) {
     s.TapRow(11, "Thanks");  // a row only clicks
     s.Seconds(0.3);
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"OtvoriLink", scenes::kMusicCreditAddress}, {"OtvoriLink", scenes::kLicenceAddress}};
+        {"OtvoriLink", "https://vellop.example.org/credits/music"},
+        {"OtvoriLink", "https://creativecommons.org/licenses/by/3.0/"}};
     EXPECT_EQ(s.hub->calls, expected);
 }
 

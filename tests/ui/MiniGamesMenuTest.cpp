@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/ConstSet.hpp"
 #include "core/PrefsArrays.hpp"
 #include "engine/Prefs.hpp"
+#include "platform/Settings.hpp"
 #include "tests/ui/ScreensFixture.hpp"
 #include "ui/DownloadControll.hpp"
 #include "ui/IfGameIsInstalledIconChange.hpp"
 #include "ui/MiniGamesFullScreenInterface.hpp"
+#include "ui/SliderClicker.hpp"
 
 namespace {
 
@@ -94,6 +97,60 @@ TEST(MiniGamesMenu, RowsWithoutAGameStartNothing) {
         EXPECT_FALSE(ConstSet::startedMiniGame);
         EXPECT_EQ(m.ShownPanel(), 4);
     }
+}
+
+// The first three other games go through the hub's cross-promotion, which records
+// the click with the menu as its source and opens the game's store page.
+TEST(MiniGamesMenu, PromotionRowsReachTheHubWithTheMenuAsSource) {
+    struct Case {
+        int row;
+        const char* game;
+    };
+    const Case cases[] = {{9, "Oskil"}, {10, "Lunabel"}, {11, "Vinsy"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Menu m;
+        m.menu()->ButtonClicked(c.row);  // below the window until the list is scrolled
+        const auto clicks = m.doubles.Events("attribution");
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0], "cross_promotion_click=mini_games_list");
+        ASSERT_EQ(m.doubles.links->opened.size(), 1u);
+        EXPECT_NE(m.doubles.links->opened[0].find(platform::Settings::Current().Get(std::string("package_") + c.game)),
+                  std::string::npos);
+        EXPECT_EQ(m.ShownPanel(), 4);
+    }
+    // The last two only ask the hub to start the game when it is installed.
+    Menu m;
+    m.menu()->ButtonClicked(12);
+    m.menu()->ButtonClicked(14);
+    EXPECT_TRUE(m.doubles.Events("attribution").empty());
+    EXPECT_TRUE(m.doubles.links->opened.empty());
+}
+
+// A row below the window is under the bottom band and takes no tap; dragged up
+// into the window, the list settles on a row and the same row can be tapped.
+TEST(MiniGamesMenu, TheListScrollsTheOtherGamesIntoReach) {
+    Menu m;
+    m.TapRow(9);
+    EXPECT_TRUE(m.doubles.Events("attribution").empty());
+    const auto* cam = engine::Camera::main();
+    const engine::Vec2 from = cam->WorldToScreenPoint({2.35f, -2.5f, 0}).xy();
+    const engine::Vec2 to = cam->WorldToScreenPoint({2.35f, 2.0f, 0}).xy();
+    m.e.input().QueuePress(from);
+    m.e.Frame(1.0 / 60);
+    for (int i = 1; i <= 40; ++i) {
+        m.e.input().QueueMove(from + (to - from) * (float(i) / 40));
+        m.e.Frame(1.0 / 60);
+    }
+    m.Seconds(0.3);  // held: no flick
+    m.e.input().QueueRelease(to);
+    m.Seconds(3);
+    auto* list = m.menu()->gameObject().transform().Find("List")->gameObject().GetComponent<SliderClicker>();
+    const float y = list->objekat_koji_se_pomera->transform().localPosition().y;
+    EXPECT_NEAR(y, std::round(y), 1e-3f) << "settled on a row";
+    EXPECT_GT(y, 3.5f);
+    m.TapRow(9);
+    EXPECT_EQ(m.doubles.Events("attribution"), std::vector<std::string>{"cross_promotion_click=mini_games_list"});
 }
 
 TEST(MiniGamesMenu, TilesShowPlayForInstalledGamesDownloadOtherwise) {

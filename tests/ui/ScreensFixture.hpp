@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "tests/services/HubFixture.hpp"
 #include "tests/ui/HouseFixture.hpp"
 
 namespace screenstest {
@@ -45,6 +46,8 @@ struct Warnings {
 
 struct House : coretest::UtcZone {
     TempDir dir;
+    // The phone's services answer as their test doubles: nothing leaves the machine.
+    hubtest::Doubles doubles;
     engine::Engine e;
 
     static engine::EngineConfig Config(const std::filesystem::path& data) {
