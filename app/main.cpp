@@ -16,6 +16,7 @@
 #include "engine/Scenario.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
+#include "platform/DesktopServices.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(config);
+    platform::InstallDesktopServices(config.dataDir);
     scenes::RegisterAll(engine.sceneTable());
     int start = o.scene >= 0 ? o.scene : scenes::StartScene(engine.sceneTable());
     if (!engine.sceneTable().Has(start)) {

@@ -193,7 +193,8 @@ bool Engine::SendMessageTo(std::string_view objectName, std::string_view method,
         return false;
     }
     bool took = g->SendMessage(method, arg);
-    if (!took) Log::Debug("message ", method, " to ", objectName, " ignored: no receiver");
+    // A shown object that takes no such message is a missing piece: visible in every run.
+    if (!took) Log::Warning("message ", method, " to ", objectName, " ignored: no receiver");
     return took;
 }
 

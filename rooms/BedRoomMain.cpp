@@ -12,6 +12,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextMesh.hpp"
+#include "platform/Permissions.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "rooms/LivingRoomMain.hpp"
@@ -163,7 +164,10 @@ void BedRoomMain::TurnOffLight(bool reklame) {
             StartTask("SleepAdvert", SleepAdvert());
         }
         ActivateSkipSleepDialog(true);
-        if (!notificationsAllowed()) requestNotifications();
+        // A refused permission changes nothing here.
+        platform::Permissions& permissions = platform::Permissions::Current();
+        if (!permissions.IsGranted(kNotificationPermission))
+            permissions.Request(kNotificationPermission, [](platform::PermissionAnswer) {});
     }
     if (Anim()) Anim()->ResetAnim();
 }

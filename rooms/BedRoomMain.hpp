@@ -3,8 +3,6 @@
 // off puts a pet that is neither full of sleep nor sick to sleep until its wake-up
 // time and shows the skip-sleep dialog, which counts down and lets the player wake
 // the pet at once with a rewarded video or an energy potion.
-#include <functional>
-
 #include "rooms/RoomFrame.hpp"
 
 namespace engine {
@@ -18,6 +16,7 @@ public:
     static constexpr int kLightOnSound = 9, kLightOffSound = 8, kSleepingLoop = 20, kFallAsleepLoop = 23,
                          kShopSound = 28, kPotionSound = 57;
     static constexpr double kAdvertDelay = 0.5;
+    static constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
 
     BedRoomMain();
 
@@ -28,9 +27,6 @@ public:
     engine::Transform* PotionsButton = nullptr;
     engine::TextMesh* potionsAmount = nullptr;
     engine::GameObject* SkipSleepDijalog = nullptr;
-    // The platform's notification permission; granted on the desktop unless a test says not.
-    std::function<bool()> notificationsAllowed = [] { return true; };
-    std::function<void()> requestNotifications = [] {};
 
     void OnEnable() override;
     void OnDisable() override;

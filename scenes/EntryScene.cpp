@@ -1,15 +1,18 @@
 // Scene 13, the entry: the start-up screen with its six-second bar and the logo in
-// the player's language, then the loading screen that takes the player into the
-// house (or, the very first time, to the tutorial).
+// the player's language; when it ends, the hub's start-up set-up switches on the
+// loading screen that takes the player into the house (or, the very first time, to
+// the tutorial).
 #include <string>
 
 #include "core/ConstSet.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Prefs.hpp"
+#include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
+#include "services/ReklamaNaPocetku.hpp"
 #include "ui/Loader.hpp"
 #include "ui/LoaderReklamaNaPocetku.hpp"
 #include "ui/LogoVarijacije.hpp"
@@ -19,38 +22,10 @@ namespace scenes {
 using namespace engine;
 using namespace parts;
 
-namespace {
-
-// Ends the start-up screen once its advert has had its chance and shows the
-// loader. No advert layer answers in this build, so the screen ends as it does
-// when the advert fails to load, after a short look at the logo.
-class EntrySequence : public Component {
-public:
-    static constexpr double kNoAdvertAnswer = 1.0;
-    GameObject* startScreen = nullptr;
-    GameObject* loader = nullptr;
-
-    void Start() override { StartTask("EndStartScreen", EndStartScreen()); }
-
-private:
-    Task EndStartScreen() {
-        // The first showing ever marks a first-time player (the tutorial comes first).
-        if (!PlayerPrefs::HasKey("firstTimeUser")) {
-            ConstSet::firstTimeUser = true;
-            PlayerPrefs::SetString("firstTimeUser", "aaa");
-        }
-        co_await WaitSeconds(kNoAdvertAnswer);
-        if (startScreen) startScreen->SetActive(false);
-        if (!PlayerPrefs::HasKey("language")) PlayerPrefs::SetString("language", "Engleski");
-        if (loader) loader->SetActive(true);
-    }
-};
-
-}  // namespace
-
 void BuildEntryScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
-    Object(e, "Comunication", {})->AddComponent<Comunication>();
+    auto* hub = Object(e, "Comunication", {})->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<Camera>();
@@ -76,14 +51,14 @@ void BuildEntryScene(Engine& e) {
     pivot->transform().SetLocalScale({0, 1, 1});
     Sprite(Object(e, "Fill", {0.25f, 0, 0}, pivot), "", {0.5f, 0.2f}, {0.95f, 0.5f, 0.25f, 1}, 4);
     screen->AddComponent<LoaderReklamaNaPocetku>()->loader_bar = &pivot->transform();
+    screen->AddComponent<ReklamaNaPocetku>();
 
     HouseRefs refs;
     BuildHouseLoader(e, refs);
     refs.loader->SetName("Loader");
-
-    auto* sequence = Object(e, "StartUp", {})->AddComponent<EntrySequence>();
-    sequence->startScreen = screen;
-    sequence->loader = refs.loader;
+    // The hub switches the loader on when the start-up set-up runs.
+    hub->SetLoader(refs.loader);
+    BuildEntryRateDialogs(e);
 }
 
 }  // namespace scenes

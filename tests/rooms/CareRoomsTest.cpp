@@ -6,6 +6,7 @@
 #include "core/PrefsArrays.hpp"
 #include "core/StoredDate.hpp"
 #include "engine/TextMesh.hpp"
+#include "platform/Permissions.hpp"
 #include "rooms/BathRoomMain.hpp"
 #include "rooms/BedRoomMain.hpp"
 #include "rooms/KitchenMain.hpp"
@@ -420,9 +421,13 @@ TEST(Bedroom, ResumingAfterTheWakeUpTimeWakesThePet) {
 
 TEST(Bedroom, ComingBackToASleepingPetKeepsItsWakeUpTime) {
     Bed h;
+    auto permissions = std::make_shared<platform::FakePermissions>();
+    permissions->answers[BedRoomMain::kNotificationPermission] = platform::PermissionAnswer::Denied;
+    platform::Permissions::SetCurrent(permissions);
     h.energy().m_bedRoomEnergy = 50;
     h.TapObject("Lamp");
     const std::int64_t before = h.WakeIn();
+    EXPECT_EQ(permissions->requests.size(), 1u) << "lights off asks for the reminders once";
     h.nav().ActivateKitchen();
     h.Seconds(1);
     h.energy().m_bedRoomEnergy = 80;  // rose while asleep
@@ -431,6 +436,8 @@ TEST(Bedroom, ComingBackToASleepingPetKeepsItsWakeUpTime) {
     EXPECT_TRUE(ConstSet::isSleeping);
     EXPECT_TRUE(h.DialogShown());
     EXPECT_NEAR(double(h.WakeIn()), double(before) - 2, 1);
+    EXPECT_EQ(permissions->requests.size(), 1u) << "not asked again on coming back";
+    platform::Permissions::SetCurrent(nullptr);
 }
 
 TEST(Bedroom, LightOnEndsTheNight) {
