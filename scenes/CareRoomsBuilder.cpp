@@ -198,7 +198,6 @@ void BuildBathroom(Engine& e, GameObject* bath) {
 
 void BuildBedroom(Engine& e, GameObject* bed) {
     auto* room = bed->AddComponent<BedRoomMain>();
-    Sprite(Object(e, "Bed", {0, -1.75f, 0}, bed), "Bed/bed", {4.3f, 2.2f}, Color::White(), 3);
     GameObject* lamps = Object(e, "Lamps", {0, 0, 0}, bed);
     GameObject* lamp = Object(e, "Lamp", {2.1f, -0.25f, -0.1f}, lamps);
     Sprite(lamp, "Bed/lamp", {0.8f, 1.5f}, Color::White(), 7);

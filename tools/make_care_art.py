@@ -220,13 +220,6 @@ write("Bath", "shadow", 180, 40, '    <ellipse cx="90" cy="20" rx="84" ry="16" f
 
 # ---------------------------------------------------------------- bedroom
 
-write("Bed", "bed", 430, 220,
-      '    <rect x="10" y="20" width="34" height="190" rx="12" fill="#8d5524"/>\n'
-      '    <rect x="386" y="60" width="34" height="150" rx="12" fill="#8d5524"/>\n'
-      '    <rect x="30" y="110" width="370" height="70" rx="18" fill="#b5838d"/>\n'
-      '    <path d="M40 110 Q40 80 70 80 L160 80 Q190 80 190 110 Z" fill="#fff4e0"/>\n'
-      '    <path d="M150 100 Q270 86 392 104 L392 176 L150 176 Z" fill="#9d8ac7"/>\n'
-      '    <path d="M170 130 L380 130 M170 152 L380 152" stroke="#c8b6ff" stroke-width="5"/>\n')
 write("Bed", "lamp", 80, 150,
       '    <path d="M14 60 L28 10 L52 10 L66 60 Z" fill="#ffd166"/>\n'
       '    <rect x="36" y="60" width="8" height="66" fill="#b08968"/>\n'
