@@ -14,6 +14,7 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
@@ -93,8 +94,8 @@ void BuildMainScene(Engine& e) {
     mediator->LoaderGoogleGlavna = house.loader;
 
     // The models start in this order: level, needs, then the navigator.
-    GameObject* dress = Object(e, "DressCharacter", {});
-    auto* wardrobe = dress->AddComponent<DressCharacter>();
+    DecorRefs decor = BuildCatalogues(e, house, pet, hud);
+    auto* wardrobe = decor.wardrobe;
 
     auto* lc = Object(e, "LevelControler", {})->AddComponent<LevelController>();
     lc->textLevel = hud.levelText;
@@ -133,6 +134,7 @@ void BuildMainScene(Engine& e) {
         rooms->rooms3D[i] = house.rooms[i];
         roomControls->RoomsInterface[i] = house.roomInterfaces[i];
     }
+    WireEditorRooms(decor, rooms);
     rooms->accessoriesLivingRoom = house.accessoriesLivingRoom;
     rooms->avatarRootParent = pet.character;
     PlacePet(*placer, &pet.character->transform());
