@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/ClockSetBack.hpp"
 #include "core/CoinsController.hpp"
 #include "core/ConstSet.hpp"
 #include "core/LevelController.hpp"
@@ -445,12 +446,11 @@ void EnergyController::PopioPotionSize() {
 void EnergyController::CheckAfterBreak() {
     engine::DateTime now = engine::Clock::Now();
     engine::DateTime exit = StoredOrNow("OldExitTime");
-    std::int64_t s = WholeSeconds(exit, now);
-    if (s < 0) {
-        // The clock was set back past the exit time: that is no time away at all.
-        engine::Log::Warning("the clock is ", -s, " s before the stored exit time; no time away counted");
-        s = 0;
-    }
+    // A clock set back past the exit time is no time away, and neither is the
+    // forward move that later puts it right.
+    const ClockSetBack::Accounted away = ClockSetBack::Account(WholeSeconds(exit, now));
+    const std::int64_t s = away.counted;
+    if (away.change != 0) FollowClockMove(away.change);
     timeDiffSeconds = s;
     std::int64_t h = s / 3600;
     ::ControlFlow* nav = Navigator();
@@ -498,6 +498,16 @@ void EnergyController::CheckAfterBreak() {
     ChangeEnergyCleanness(Bounded(-(s / (2LL * t_downBathE))));
     if (h > 23) ChangeEnergyHealth(-100);
     CheckAll();
+}
+
+void EnergyController::FollowClockMove(std::int64_t setBackChange) {
+    // The wake-up time was stored on the clock as it stood; kept on the clock as
+    // it stands now, a set-back neither lengthens the sleep nor does putting the
+    // clock right cut it short.
+    if (!PlayerPrefs::HasKey("VremeBudjenja")) return;
+    auto wake = StoredDate::Load("VremeBudjenja");
+    if (!wake) return;
+    StoredDate::Save("VremeBudjenja", wake->AddTicks(-setBackChange * engine::TimeSpan::TicksPerSecond));
 }
 
 void EnergyController::SaveEnergies() {

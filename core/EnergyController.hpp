@@ -101,6 +101,8 @@ private:
     // Adds to a bar with a top of `max`; returns the real rise.
     int Raise(int& bar, int amount, int max);
     void GiveXp(int amount);
+    // Moves the stored wake-up time with the clock when the outstanding set-back changed.
+    void FollowClockMove(std::int64_t setBackChange);
     void SetLabels(engine::Transform* icon, int value);
     void StartBarFill(engine::Transform* bar, const std::string& task, float target);
     void PlayWave(engine::Transform* wave, const std::string& task);

@@ -385,3 +385,7 @@ NrbfReader::Result NrbfReader::Read(std::span<const uint8_t> bytes, const NrbfSh
     }
     return result;
 }
+
+bool NrbfReader::IsText(std::string_view text) {
+    return IsUtf8(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/NrbfObject.hpp"
 
@@ -25,4 +26,6 @@ public:
 
     // Reads from the start of bytes; whatever follows the end record is not looked at.
     static Result Read(std::span<const uint8_t> bytes, const NrbfShape& shape);
+    // Whether a string would be accepted as text: strict UTF-8.
+    static bool IsText(std::string_view text);
 };

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/ClockSetBack.hpp"
 #include "core/ConstSet.hpp"
 #include "core/Languages.hpp"
 #include "core/PrefsArrays.hpp"
@@ -200,6 +201,8 @@ void PlayerData::Setuj_Podatke() {
 void PlayerData::Zapamti_U_Player_Prefs() const {
     // The time away is measured from the restore, not from the snapshot.
     StoredDate::Save("OldExitTime", engine::Clock::Now());
+    // Measured from now, an earlier set-back of the clock has nothing left to undo.
+    ClockSetBack::Clear();
     // A restored player has had the first start.
     PresenceFlags::Mark("PrviPut", kMark);
 

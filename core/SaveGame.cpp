@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <system_error>
 
+#include "core/Languages.hpp"
 #include "core/NrbfReader.hpp"
 #include "core/NrbfWriter.hpp"
 #include "engine/Engine.hpp"
@@ -134,6 +136,7 @@ void SaveGame::Awake() {
     if (!control) {
         control = this;
         engine().DontDestroyOnLoad(&gameObject());
+        RemoveLeftovers();
     } else if (control != this) {
         engine().Destroy(&gameObject());
     }
@@ -193,8 +196,151 @@ std::optional<PlayerData> SaveGame::SaveTo(const fs::path& file) {
     if (!out.ok()) return std::nullopt;
     PlayerData data;
     data.Setuj_Podatke();
-    if (!out.Write(Encode(data)) || !out.Commit()) return std::nullopt;
+    const auto bytes = Storable(data, file.string());
+    if (!bytes || !out.Write(*bytes)) return std::nullopt;
+    // A record we cannot load is the player's only copy of something: it is
+    // kept beside rather than replaced.
+    if (Inspect(file, nullptr) == FileState::Damaged && !MoveAside(file)) return std::nullopt;
+    if (!out.Commit()) return std::nullopt;
     return data;
+}
+
+namespace {
+
+// Cut to at most `max` bytes without splitting a character.
+std::string CutText(std::string text, std::size_t max) {
+    if (text.size() <= max) return text;
+    std::size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    text.resize(n);
+    return text;
+}
+
+void BoundText(std::string_view what, PlayerData::Text& text, std::string_view fallback) {
+    if (!text) return;
+    if (!NrbfReader::IsText(*text)) {
+        engine::Log::Warning("SaveGame: the ", what, " is not UTF-8 text; saved as \"", fallback, "\"");
+        text = std::string(fallback);
+    } else if (text->size() > SaveGame::kMaxTextBytes) {
+        engine::Log::Warning("SaveGame: the ", what, " is ", text->size(), " bytes; saved cut to ", SaveGame::kMaxTextBytes);
+        text = CutText(*std::move(text), SaveGame::kMaxTextBytes);
+    }
+}
+
+template <class T> void BoundArray(const std::string& name, std::optional<std::vector<T>>& values, std::size_t max) {
+    if (!values || values->size() <= max) return;
+    engine::Log::Warning("SaveGame: ", name, " has ", values->size(), " elements; saved with the first ", max);
+    values->resize(max);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> SaveGame::Storable(PlayerData& data, std::string_view target) {
+    if (data.jezik) data.jezik = Languages::Sanitize(*data.jezik);
+    BoundText("device name", data.DeviceID, "unknown device");
+    BoundText("time of the snapshot", data.vremeFajla, "");
+    if (!std::isfinite(data.ukupnoVremeUApplikaciji)) {
+        engine::Log::Warning("SaveGame: the total play time ", data.ukupnoVremeUApplikaciji, " is not a time; saved as 0");
+        data.ukupnoVremeUApplikaciji = 0;
+    }
+    const std::size_t maxArray = PlayerData::Shape().maxArrayLength;
+    PlayerData::VisitMembers(data, [&](const std::string& name, auto& member) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if constexpr (std::is_same_v<T, PlayerData::Ints> || std::is_same_v<T, PlayerData::Bools>)
+            BoundArray(name, member, maxArray);
+    });
+    std::vector<uint8_t> bytes = Encode(data);
+    // The same checks a load makes: what we write, we can read back.
+    std::string refused;
+    if (bytes.size() > kMaxFileBytes) {
+        refused = std::to_string(bytes.size()) + " bytes, more than a record can be";
+    } else if (auto read = NrbfReader::Read(bytes, PlayerData::Shape()); !read) {
+        refused = read.error;
+    } else if (!PlayerData::FromObject(*read.object)) {
+        refused = "a record of another form";
+    }
+    if (!refused.empty()) {
+        engine::Log::Error("SaveGame: not saved to ", target, ": the record would not load (", refused,
+                           "); the old one is kept");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void SaveGame::RemoveLeftovers() {
+    const fs::path folder = Folder();
+    if (folder.empty()) return;
+    // Only the names our own temporary files have: "<save file>.tmp-" and six characters.
+    auto isLeftover = [](const std::string& name) {
+        const std::size_t mark = name.find(".dat.tmp-");
+        if (mark == std::string::npos || name.size() != mark + 9 + 6) return false;
+        const std::string file = name.substr(0, mark + 4);
+        if (file == kFileName) return true;
+        for (int n = 1; n <= kSlotCount; ++n)
+            if (file == FileOf(n).filename().string()) return true;
+        return false;
+    };
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (!isLeftover(name) || !it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        std::error_code rmEc;
+        if (fs::remove(it->path(), rmEc)) ++removed;
+        else engine::Log::Warning("SaveGame: cannot remove the leftover ", it->path().string(), ": ", rmEc.message());
+    }
+    if (removed > 0) engine::Log::Info("SaveGame: removed ", removed, " temporary files left by interrupted saves");
+}
+
+SaveGame::FileState SaveGame::Inspect(const fs::path& file, std::optional<PlayerData>* record) {
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) return FileState::Missing;
+    if (ec) {
+        engine::Log::Warning("SaveGame: cannot read ", file.string(), ": ", ec.message());
+        return FileState::Unreadable;
+    }
+    if (!fs::is_regular_file(status)) {
+        engine::Log::Warning("SaveGame: ", file.string(), " is not a file");
+        return FileState::Unreadable;
+    }
+    const auto size = fs::file_size(file, ec);
+    if (ec) {
+        engine::Log::Warning("SaveGame: cannot read ", file.string(), ": ", ec.message());
+        return FileState::Unreadable;
+    }
+    if (size > kMaxFileBytes) {
+        engine::Log::Warning("SaveGame: ", file.string(), " is ", size, " bytes, more than a record can be");
+        return FileState::Damaged;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+        engine::Log::Warning("SaveGame: cannot read ", file.string());
+        return FileState::Unreadable;
+    }
+    auto data = Decode(bytes, file.string());
+    if (!data) return FileState::Damaged;
+    if (record) *record = std::move(data);
+    return FileState::Good;
+}
+
+bool SaveGame::MoveAside(const fs::path& file) {
+    for (int n = 1; n <= 10000; ++n) {
+        const fs::path target = file.string() + ".corrupt-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+        if (::rename(file.c_str(), target.c_str()) != 0) {
+            engine::Log::Error("SaveGame: ", file.string(), " holds no record and could not be moved to ", target.string(),
+                               ": ", std::strerror(errno), "; not saved");
+            return false;
+        }
+        engine::Log::Warning("SaveGame: ", file.string(), " held no record; moved it to ", target.string());
+        return true;
+    }
+    engine::Log::Error("SaveGame: ", file.string(), " holds no record and there is no free name to move it to; not saved");
+    return false;
 }
 
 bool SaveGame::Load() { return LoadFrom(FileOf(0)); }
@@ -217,26 +363,10 @@ bool SaveGame::LoadFrom(const fs::path& file) {
 }
 
 bool SaveGame::ReadFile(const fs::path& file, bool& missing) {
-    std::error_code ec;
-    missing = !fs::exists(file, ec);
-    if (missing) return false;
-    const auto size = fs::file_size(file, ec);
-    if (ec) {
-        engine::Log::Warning("SaveGame: cannot read ", file.string(), ": ", ec.message());
-        return false;
-    }
-    if (size > kMaxFileBytes) {
-        engine::Log::Warning("SaveGame: ", file.string(), " is ", size, " bytes, more than a record can be");
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
-        engine::Log::Warning("SaveGame: cannot read ", file.string());
-        return false;
-    }
-    auto data = Decode(bytes, file.string());
-    if (!data) return false;
+    std::optional<PlayerData> data;
+    const FileState state = Inspect(file, &data);
+    missing = state == FileState::Missing;
+    if (state != FileState::Good) return false;
     loadovani_podaci = *std::move(data);
     return true;
 }
@@ -244,7 +374,8 @@ bool SaveGame::ReadFile(const fs::path& file, bool& missing) {
 std::vector<uint8_t> SaveGame::GetPlayerData() {
     PlayerData data;
     data.Setuj_Podatke();
-    return Encode(data);
+    // Bytes the reader would refuse are worth nothing to the cloud save either.
+    return Storable(data, "the cloud save").value_or(std::vector<uint8_t>{});
 }
 
 bool SaveGame::SetPlayerData(std::span<const uint8_t> bytes) {

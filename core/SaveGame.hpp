@@ -29,6 +29,8 @@ public:
     static constexpr int kSlotCount = 10;
     // A record is a few kilobytes; anything far larger is not one of ours.
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+    // The record's texts other than the language: a device name and a date.
+    static constexpr std::size_t kMaxTextBytes = 256;
 
     static SaveGame* control;
     // The slot whose captions were stored last.
@@ -54,7 +56,8 @@ public:
     bool Load();
     bool Load(int slot);
 
-    // A fresh snapshot in the stored form (the cloud save).
+    // A fresh snapshot in the stored form (the cloud save); empty when no
+    // record the reader accepts can be made of the store.
     std::vector<uint8_t> GetPlayerData();
     // Reads a record from the bytes and writes it back; false, with nothing
     // written, when the bytes do not hold one.
@@ -78,6 +81,16 @@ public:
     // A record from stored-form bytes; nullopt (and a log line) when they do not hold one.
     static std::optional<PlayerData> Decode(std::span<const uint8_t> bytes, std::string_view source);
     static std::vector<uint8_t> Encode(const PlayerData& data);
+    // A snapshot brought inside what the reader accepts, in the stored form:
+    // the language one of ours, the other texts UTF-8 and bounded, a play time
+    // that is not a number written as 0, arrays no longer than the reader
+    // takes. Numbers out of their owners' range stay as they are (the owners
+    // clamp them on reading). nullopt, with a log line, when the reader would
+    // still refuse the result: such a record is never written.
+    static std::optional<std::vector<uint8_t>> Storable(PlayerData& data, std::string_view target);
+    // Removes the temporary files that interrupted saves left beside the save
+    // files (the game does this once at start).
+    static void RemoveLeftovers();
 
 private:
     void SaveMessage() { Save(); }
@@ -89,6 +102,11 @@ private:
     bool LoadFrom(const std::filesystem::path& file);
     // Reads the file into loadovani_podaci; false when it is missing or bad.
     bool ReadFile(const std::filesystem::path& file, bool& missing);
+    enum class FileState { Missing, Good, Damaged, Unreadable };
+    // Damaged: the file was read whole and holds no record we can load.
+    static FileState Inspect(const std::filesystem::path& file, std::optional<PlayerData>* record);
+    // A damaged record is kept beside under "<file>.corrupt-<n>" rather than overwritten.
+    static bool MoveAside(const std::filesystem::path& file);
     // Writes loadovani_podaci back with the two objects switched off, then restarts.
     void Restore();
     void Restart(bool restored);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,6 +29,16 @@ bool ParseInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+// Bounds that keep a mistyped script from running for hours: an hour of game
+// time at most per command, and clock moves within a few centuries.
+constexpr int kMaxFrames = 216000;
+constexpr double kMaxSeconds = 3600;
+constexpr double kMaxClockMove = 1e10;
+// A script is a short text file; anything larger is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+bool ParseDuration(const std::string& s, double& out) { return ParseDouble(s, out) && out >= 0 && out <= kMaxSeconds; }
 
 std::string FloatText(float f) {
     char buf[64];
@@ -133,12 +144,35 @@ void ScenarioRunner::StepFrame() {
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        err_("cannot read script " + path + ": no such file");
+        return 2;
+    }
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        err_("cannot read script " + path + ": not a regular file");
+        return 2;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         err_("cannot read script " + path);
         return 2;
     }
-    return Run(in);
+    // Read with a bound, not trusting the size seen above: the file may grow.
+    std::string text(std::size_t(kMaxScriptBytes) + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        err_("cannot read script " + path);
+        return 2;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        err_("script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        return 2;
+    }
+    std::istringstream script(text);
+    return Run(script);
 }
 
 int ScenarioRunner::Run(std::istream& script) {
@@ -187,14 +221,15 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
     if (cmd == "frames") {
         if (auto e = need(1); !e.empty()) return e;
         int n;
-        if (!ParseInt(w[0], n) || n < 0) return "frames needs a count of 0 or more";
+        if (!ParseInt(w[0], n) || n < 0 || n > kMaxFrames)
+            return "frames needs a count from 0 to " + std::to_string(kMaxFrames);
         for (int i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
         return {};
     }
     if (cmd == "seconds") {
         if (auto e = need(1); !e.empty()) return e;
         double s;
-        if (!ParseDouble(w[0], s) || s < 0) return "seconds needs a number of 0 or more";
+        if (!ParseDuration(w[0], s)) return "seconds needs a number from 0 to " + std::to_string(int(kMaxSeconds));
         double frame = backend_.NextFrameSeconds();
         long n = long(std::ceil(s / frame - 1e-9));
         for (long i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
@@ -206,6 +241,7 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         if (v[0] == '+' || v[0] == '-') {
             double s;
             if (!ParseDouble(v.substr(1), s)) return "clock needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SS";
+            if (s < 0 || s > kMaxClockMove) return "clock moves by 0 to 10000000000 seconds";
             engine_.clock().Jump(v[0] == '+' ? s : -s);
             return {};
         }
@@ -252,7 +288,7 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         double v[5];
         for (int i = 0; i < 5; ++i)
             if (!ParseDouble(w[std::size_t(i)], v[i])) return "drag needs X1 Y1 X2 Y2 SECONDS";
-        if (v[4] < 0) return "drag needs SECONDS of 0 or more";
+        if (!ParseDuration(w[4], v[4])) return "drag needs SECONDS from 0 to " + std::to_string(int(kMaxSeconds));
         Vec2 from{float(v[0]), screenH - float(v[1])}, to{float(v[2]), screenH - float(v[3])};
         engine_.input().QueuePress(from);
         StepFrame();

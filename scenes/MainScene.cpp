@@ -15,13 +15,19 @@
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
 #include "scenes/DecorBuilder.hpp"
+#include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/InfoScreensBuilder.hpp"
+#include "scenes/MiniGamesMenuBuilder.hpp"
+#include "scenes/SettingsScreenBuilder.hpp"
+#include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
 #include "services/GPlayScript.hpp"
@@ -33,6 +39,7 @@
 #include "ui/DialogController.hpp"
 #include "ui/FullScreenController.hpp"
 #include "ui/MediatorAnimatorController.hpp"
+#include "ui/PermissionsCheckThenStart.hpp"
 
 namespace scenes {
 
@@ -58,7 +65,9 @@ void PlacePet(ControlCharacterPositionInRooms& p, Transform* pet) {
 void BuildMainScene(Engine& e) {
     // The record and the services come first: everything below reads them as it wakes.
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
-    Object(e, "Comunication", {})->AddComponent<Comunication>();
+    GameObject* hubObject = Object(e, "Comunication", {});
+    hubObject->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -71,6 +80,14 @@ void BuildMainScene(Engine& e) {
     cam->orthographicSize = 4.8f;
     cam->backgroundColor = {0.98f, 0.92f, 0.82f, 1};
     auto* mediator = camObj->AddComponent<MediatorAnimatorController>();
+
+    // The start gate decides before anything built after it starts.
+    PermissionsCheckThenStart* gate = BuildStartGate(e);
+    const std::size_t firstContentRoot = e.Roots().size();
+    // The prompts live on the hub that survives: the one already running, else this one.
+    GameObject* promptHub = Comunication::cs ? &Comunication::cs->gameObject() : hubObject;
+    if (auto* hub = promptHub->GetComponent<Comunication>(); hub && !hub->mikrofonEkranAndroid)
+        BuildMicrophonePrompts(e, promptHub);
 
     // The rooms (hidden until the navigator shows one) and the pet in them.
     HouseRefs house;
@@ -164,6 +181,10 @@ void BuildMainScene(Engine& e) {
     for (std::size_t slot = 0; slot < house.dialogs.size(); ++slot)
         LocalizeScreenTitle(house.dialogs[slot], TextIds::DialogTitle(slot < 20 ? int(slot) : int(slot) + 1));
     BuildLanguageScreen(e, house.panels[8]);
+    BuildSettingsScreen(e, house.panels[0], house.loader);
+    BuildInfoScreens(e, house.panels);
+    BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
+    BuildMiniGamesMenu(e, house.panels[4]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
@@ -181,6 +202,16 @@ void BuildMainScene(Engine& e) {
     CoinsHolderButton* frame = hud.coinsHolder;
     coins->onDigitsChanged = [frame](int) { frame->ChangeCoinsNumber(); };
     mediator->coinsController = coins;
+
+    // The dialogs' and the wheel's own behaviour and contents, then the gate's hold on the rest.
+    DialogLinks links;
+    links.controlFlow = &cfObj->transform();
+    links.energy = &energyObj->transform();
+    links.coins = coins;
+    links.camera = cam;
+    BuildDialogs(e, house, links);
+    BuildWheelOfFortune(e, house, links);
+    HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
 }  // namespace scenes

@@ -114,13 +114,9 @@ void LanguageFullScreenInterface::Update() {
         picker_.Clear();
         return;
     }
-    auto isTarget = [this](engine::GameObject* g) {
-        if (g == xButton || g == backButton) return true;
-        for (auto* r : rows)
-            if (r == g) return true;
-        return false;
-    };
-    engine::GameObject* tapped = picker_.Poll(isTarget);
+    // Rows reach the screen from its swipe list as "ButtonClicked".
+    engine::GameObject* tapped =
+        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     if (tapped == xButton) {
@@ -131,11 +127,5 @@ void LanguageFullScreenInterface::Update() {
     if (tapped == backButton) {
         ClickSound();
         BackButtonClicked();
-        return;
     }
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r] == tapped) {
-            ButtonClicked(int(r) + 1);
-            return;
-        }
 }

@@ -38,6 +38,9 @@ inline constexpr int kTooTired1 = 229;
 inline constexpr int kTooTired2 = 230;
 inline constexpr int kTooTired3 = 231;
 inline constexpr int kTooTired4 = 232;
+// Settings: the row of the floating widget.
+inline constexpr int kWidget = 233;
+
 // Every interface file holds at least this many entries.
 inline constexpr int kInterfaceEntries = 233;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoinsController.hpp"
+#include "core/PlayerData.hpp"
 #include "core/PrefsArrays.hpp"
 #include "engine/Animator.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -256,6 +257,95 @@ TEST(CatchUp, ResumeAppliesTheTimeSpentPaused) {
     m.e.clock().Jump(200);
     m.e.ApplicationPause(false);
     ExpectBars(Read(m.energy()), {70, 70, 35, 35, 70, 100}, "200 s paused");
+}
+
+// Each step: the game goes to the background, the clock moves by `jump`
+// seconds while it is away, and the game comes back.
+struct ClockMovesCase {
+    const char* name;
+    std::vector<double> jumps;
+    std::int64_t counted;  // seconds of time away over all the returns
+};
+
+constexpr double kYear = 365 * 86400.0;
+
+std::int64_t CountedOver(MainScene& m, const std::vector<double>& jumps) {
+    std::int64_t counted = 0;
+    for (double jump : jumps) {
+        m.e.ApplicationPause(true);
+        m.e.clock().Jump(jump);
+        m.e.ApplicationPause(false);
+        counted += m.energy().timeDiffSeconds;
+        m.e.Frame(1.0 / 60);
+    }
+    return counted;
+}
+
+TEST(ClockMoves, OnlyTimeThatPassedCountsAsTimeAway) {
+    const ClockMovesCase cases[] = {
+        {"back 600 s, then forward 600 s", {-600, 600}, 0},
+        {"back 600 s, then forward 900 s", {-600, 900}, 300},
+        {"forward 900 s, then back 600 s", {900, -600}, 900},
+        {"back twice, then forward once by both", {-600, -300, 900}, 0},
+        {"ten wobbles of 600 s", {-600, 600, -600, 600, -600, 600, -600, 600, -600, 600,
+                                  -600, 600, -600, 600, -600, 600, -600, 600, -600, 600}, 0},
+        {"a plain day away", {86400}, 86400},
+        // A year behind for three days with an hour away each night, then put
+        // right after another hour away: the nights come due at the correction.
+        {"a year back, three nights, then the correction", {-kYear, 3600, 3600, 3600, kYear + 3600}, 4 * 3600},
+        {"a year back and corrected at once", {-kYear, kYear}, 0},
+    };
+    for (const ClockMovesCase& c : cases) {
+        MainScene m;
+        m.Start();
+        EXPECT_EQ(CountedOver(m, c.jumps), c.counted) << c.name;
+    }
+}
+
+TEST(ClockMoves, AWobbleKeepsTheBarsAndAYearBackDoesNotMakeThePetSick) {
+    MainScene m;
+    StoreBars(m, {100, 100, 50, 50, 100, 100});
+    m.Start();
+    CountedOver(m, {-600, 600, -600, 600, -600, 600, -600, 600, -600, 600});
+    ExpectBars(Read(m.energy()), {100, 100, 50, 50, 100, 100}, "after five wobbles");
+    CountedOver(m, {-kYear, kYear});
+    EXPECT_FALSE(ConstSet::isSick);
+    EXPECT_EQ(m.energy().m_healthEnergy, 100);
+}
+
+TEST(ClockMoves, TheSetBackIsKeptAcrossRunsAndARestoreClearsIt) {
+    {
+        MainScene m;
+        m.Start();
+        CountedOver(m, {-600});
+        EXPECT_EQ(PlayerPrefs::GetString("ClockSetBackSeconds"), "600") << "stored where the next run finds it";
+        PlayerData().Zapamti_U_Player_Prefs();
+        EXPECT_FALSE(PlayerPrefs::HasKey("ClockSetBackSeconds")) << "the restore measures from now";
+        EXPECT_EQ(CountedOver(m, {600}), 600);
+    }
+    MainScene m;
+    PlayerPrefs::SetString("ClockSetBackSeconds", "lots");
+    m.LeftSecondsAgo(100);
+    m.Start();
+    EXPECT_EQ(m.energy().timeDiffSeconds, 100) << "an unreadable amount is taken as none";
+    EXPECT_FALSE(PlayerPrefs::HasKey("ClockSetBackSeconds"));
+}
+
+TEST(ClockMoves, TheWakeUpTimeMovesWithTheClock) {
+    MainScene m;
+    StoreBars(m, {100, 100, 50, 50, 40, 100});
+    m.Start();
+    ConstSet::isSleeping = true;
+    StoredDate::Save("VremeBudjenja", engine::Clock::Now().AddHours(2));
+    auto wakeIn = [] { return (StoredDate::Load("VremeBudjenja")->ToUnixSeconds() - engine::Clock::UnixSeconds()); };
+
+    CountedOver(m, {-kYear});
+    EXPECT_NEAR(wakeIn(), 7200, 2) << "a set-back does not lengthen the sleep by a year";
+    EXPECT_TRUE(ConstSet::isSleeping);
+    CountedOver(m, {kYear + 60});
+    EXPECT_NEAR(wakeIn(), 7140, 2) << "putting the clock right does not end the sleep";
+    EXPECT_TRUE(ConstSet::isSleeping);
+    EXPECT_EQ(m.energy().m_bedRoomEnergy, 43) << "the minute away filled sleep by 3";
 }
 
 TEST(ChangeOperations, ClampAndTurnRealRisesIntoExperience) {

@@ -828,6 +828,106 @@ TEST_F(SaveGameTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(back->lvl_igraca, 9);
 }
 
+TEST_F(SaveGameTest, ASaveIsBroughtInsideWhatTheReaderAcceptsBeforeItReplacesAnything) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        std::function<void(const PlayerData&)> check;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Case> cases = {
+        {"a language of 2 MiB", [] { PlayerPrefs::SetString("language", std::string(2 << 20, 'x')); },
+         [](const PlayerData& d) { EXPECT_EQ(d.jezik, std::string("Engleski")); }},
+        {"a language that is none of ours", [] { PlayerPrefs::SetString("language", "../../Klingonski"); },
+         [](const PlayerData& d) { EXPECT_EQ(d.jezik, std::string("Engleski")); }},
+        {"a language of ours", [] { PlayerPrefs::SetString("language", "Srpski"); },
+         [](const PlayerData& d) { EXPECT_EQ(d.jezik, std::string("Srpski")); }},
+        {"play time not a number", [=] { PlayerPrefs::SetFloat("ukupnoVremeUApplikaciji", nan); },
+         [](const PlayerData& d) { EXPECT_EQ(d.ukupnoVremeUApplikaciji, 0.0f); }},
+        {"play time infinite", [=] { PlayerPrefs::SetFloat("ukupnoVremeUApplikaciji", -inf); },
+         [](const PlayerData& d) { EXPECT_EQ(d.ukupnoVremeUApplikaciji, 0.0f); }},
+        {"numbers out of their owners' range are kept",
+         [] {
+             PlayerPrefs::SetInt("coinsCount", std::numeric_limits<int32_t>::min());
+             PlayerPrefs::SetInt("level", std::numeric_limits<int32_t>::max());
+             PlayerPrefs::SetInt("characterSize", 99999);
+         },
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.coinsCount, std::numeric_limits<int32_t>::min());
+             EXPECT_EQ(d.lvl_igraca, std::numeric_limits<int32_t>::max());
+             EXPECT_EQ(d.characterSize, 99999);
+         }},
+        {"an array longer than the reader takes",
+         [] { PrefsArrays::SetIntArray("progresiAchievementa", std::vector<int>(5000, 3)); },
+         [](const PlayerData& d) {
+             ASSERT_TRUE(d.progresiAchievementa);
+             EXPECT_EQ(d.progresiAchievementa->size(), 1024u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        StoreAsPrefs(Distinct());
+        c.store();
+        for (int slot : {0, 3}) {
+            ASSERT_TRUE(slot == 0 ? saver().Save() : saver().Save(slot));
+            const Bytes written = ReadAll(SaveGame::FileOf(slot));
+            EXPECT_LE(written.size(), 64u * 1024) << "a record is a few kilobytes";
+            auto back = SaveGame::Decode(written, "test");
+            ASSERT_TRUE(back.has_value()) << "the saved record does not load";
+            c.check(*back);
+            const Bytes cloud = saver().GetPlayerData();
+            ASSERT_TRUE(SaveGame::Decode(cloud, "cloud").has_value()) << "the cloud bytes do not load";
+        }
+    }
+}
+
+TEST_F(SaveGameTest, ADamagedRecordIsMovedAsideBeforeANewOneIsWritten) {
+    const Bytes damaged = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42};
+    const Bytes oversized(std::size_t(SaveGame::kMaxFileBytes) + 1, 0x41);
+    for (int slot : {0, 7}) {
+        for (const Bytes* old : {&damaged, &oversized}) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + ", " + std::to_string(old->size()) + " bytes");
+            for (const auto& f : fs::directory_iterator(dir))
+                if (f.path().filename().string().rfind("playerInfo", 0) == 0) fs::remove(f.path());
+            const fs::path file = SaveGame::FileOf(slot);
+            WriteAll(file, *old);
+            StoreAsPrefs(Distinct());
+            ASSERT_TRUE(slot == 0 ? saver().Save() : saver().Save(slot));
+            EXPECT_EQ(ReadAll(file.string() + ".corrupt-1"), *old) << "the damaged record kept byte for byte";
+            EXPECT_TRUE(SaveGame::Decode(ReadAll(file), "test").has_value());
+            // A good record is simply replaced, nothing more is moved aside.
+            ASSERT_TRUE(slot == 0 ? saver().Save() : saver().Save(slot));
+            EXPECT_FALSE(fs::exists(file.string() + ".corrupt-2"));
+        }
+    }
+}
+
+TEST_F(SaveGameTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart) {
+    const std::vector<std::string> leftovers = {"playerInfo.dat.tmp-a1B2c3", "playerInfo3.dat.tmp-000000",
+                                                "playerInfo10.dat.tmp-zzzzzz"};
+    const std::vector<std::string> kept = {"playerInfo.dat", "playerInfo11.dat.tmp-a1B2c3", "playerInfo.dat.tmp-short",
+                                           "notes.dat.tmp-a1B2c3", "playerInfo.dat.corrupt-1"};
+    for (const auto& name : leftovers) WriteAll(dir / name, Bytes(100, 1));
+    for (const auto& name : kept) WriteAll(dir / name, Bytes(100, 2));
+    fs::create_directory(dir / "playerInfo2.dat.tmp-folder");
+
+    // A new process: the first saver of the process cleans up.
+    e.reset();
+    SaveGame::control = nullptr;
+    engine::EngineConfig c;
+    c.dataDir = dir.string();
+    c.startUnixSeconds = kStart;
+    e = std::make_unique<engine::Engine>(c);
+    e->sceneTable().Register(1, "SaveScene", [this](engine::Engine& en) { Build(en); });
+    e->LoadSceneNow(1);
+
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir / "playerInfo2.dat.tmp-folder")) << "only files are removed";
+}
+
 TEST_F(SaveGameTest, SavingNotAllowedWritesNothing) {
     saver().dozvoljeno_saveovanje = false;
     EXPECT_FALSE(saver().Save());

@@ -82,8 +82,9 @@ TEST(Objects, MessagesReachMethodsByNameAndArgument) {
 
 TEST(Objects, CallbacksComeInOrderAndHidingDisablesEverythingBelow) {
     enginetest::QuietLog quiet;
-    Engine e;
+    // The log outlives the engine: destroying the engine still writes into it.
     std::vector<std::string> log;
+    Engine e;
     GameObject* parent = e.CreateObject("Parent");
     GameObject* child = e.CreateObject("Child", parent);
     GameObject* grandchild = e.CreateObject("Grandchild", child);
@@ -116,8 +117,8 @@ TEST(Objects, CallbacksComeInOrderAndHidingDisablesEverythingBelow) {
 
 TEST(Objects, HiddenObjectsAwakeWhenFirstShown) {
     enginetest::QuietLog quiet;
-    Engine e;
     std::vector<std::string> log;
+    Engine e;
     GameObject* g = e.CreateObject("Panel");
     g->SetActive(false);
     g->AddComponent<Recorder>(&log);
@@ -133,8 +134,8 @@ TEST(Objects, HiddenObjectsAwakeWhenFirstShown) {
 
 TEST(Objects, DisabledComponentGetsNoUpdateButKeepsItsObjectShown) {
     enginetest::QuietLog quiet;
-    Engine e;
     std::vector<std::string> log;
+    Engine e;
     GameObject* g = e.CreateObject("Thing");
     auto* r = g->AddComponent<Recorder>(&log);
     r->SetEnabled(false);

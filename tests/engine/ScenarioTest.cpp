@@ -86,10 +86,42 @@ TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
 }
 
 TEST(ScenarioBinary, BadOptionsAreRefused) {
-    EXPECT_EQ(RunBinary("--headless --tz Mars/Olympus --script /dev/null"), 2);
-    EXPECT_EQ(RunBinary("--headless --clock yesterday --script /dev/null"), 2);
-    EXPECT_EQ(RunBinary("--headless --scene 77 --script /dev/null"), 2);
-    EXPECT_EQ(RunBinary("--headless --script /nonexistent/script.txt"), 2);
+    TempDir dir;
+    // Every run has its own data folder: no test touches the player's.
+    const std::string data = " --data-dir " + (dir.path / "data").string();
+    std::ofstream(dir.path / "empty.txt") << "";
+    const std::string script = " --script " + (dir.path / "empty.txt").string();
+    EXPECT_EQ(RunBinary("--headless --tz Mars/Olympus" + data + script), 2);
+    EXPECT_EQ(RunBinary("--headless --clock yesterday" + data + script), 2);
+    EXPECT_EQ(RunBinary("--headless --scene 77" + data + script), 2);
+    EXPECT_EQ(RunBinary("--headless --scene 100 --script /nonexistent/script.txt" + data), 2);
+}
+
+TEST(ScenarioBinary, AScriptMustBeAReadableFileOfBoundedSize) {
+    TempDir dir;
+    const fs::path big = dir.path / "big.txt";
+    {
+        std::ofstream out(big);
+        const std::string line = "frames 0\n";
+        for (std::size_t n = 0; n <= (1u << 20) / line.size(); ++n) out << line;
+    }
+    fs::create_directory(dir.path / "folder");
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {(dir.path / "folder").string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir.path / "missing.txt").string(), "no such file"},
+        {big.string(), "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + c.script, &err), 2)
+            << c.script;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
+    }
 }
 
 struct RunnerFixture : ::testing::Test {
@@ -127,6 +159,16 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"load-scene 55\n", "line 1: there is no scene with build index 55"},
         {"tap-object Ghost\n", "line 1: no shown object named Ghost"},
         {"drag 1 2 3 4\n", "line 1: drag takes 5 arguments"},
+        // Durations and counts that would run for no time or for hours.
+        {"frames 1\nseconds 1e300\n", "line 2: seconds needs a number from 0 to 3600"},
+        {"seconds 1e7\n", "line 1: seconds needs a number from 0 to 3600"},
+        {"seconds nan\n", "line 1: seconds needs a number"},
+        {"frames 216001\n", "line 1: frames needs a count from 0 to 216000"},
+        {"frames -1\n", "line 1: frames needs a count"},
+        {"drag 1 2 3 4 1e9\n", "line 1: drag needs SECONDS from 0 to 3600"},
+        {"drag 1 2 3 4 -1\n", "line 1: drag needs SECONDS"},
+        {"clock +1e300\n", "line 1: clock moves by 0 to 10000000000 seconds"},
+        {"clock --5\n", "line 1: clock moves by 0"},
     };
     for (const Case& c : cases) {
         errors.clear();
