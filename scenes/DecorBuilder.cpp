@@ -186,10 +186,11 @@ GameObject* Child(GameObject* room, const char* name) {
     return t ? &t->gameObject() : nullptr;
 }
 
+// The catalogue's items are now what the room shows in this place; the object
+// itself stays (a tap target, a holder other parts of the room look for).
 void HidePlaceholder(GameObject* g) {
     if (!g) return;
-    // Only the untextured first-form boxes; a drawn piece of furniture stays.
-    if (auto* s = g->GetComponent<SpriteRenderer>(); s && s->sprite.empty()) s->SetEnabled(false);
+    if (auto* s = g->GetComponent<SpriteRenderer>()) s->SetEnabled(false);
 }
 
 void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, GameObject* care, GameObject* editor,

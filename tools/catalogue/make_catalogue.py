@@ -168,7 +168,7 @@ def walls(tiling):
 
 
 def living():
-    rugs = objects(20, "Rugs", ["rug"], art.rug, (0, -3.45, 3.6, 0.9, 3))
+    rugs = objects(20, "Rugs", ["rug"], art.rug, (0, -3.0, 3.6, 0.9, 3))
     return [("GameConsole", 3, objects(5, "Consoles", ["console"], art.game_console, (0, 0, 1.2, 0.8, 4))),
             ("DentistConsole", 4, objects(5, "DentistConsoles", ["toothkit"], art.dentist_console, (0, 0, 1.2, 0.8, 4))),
             ("Rug", 0, rugs), ("Floor", 1, floors((4, 2))), ("Wall", 2, walls((4, 5)))]
@@ -176,11 +176,11 @@ def living():
 
 def kitchen():
     return [("Fridge", 0, objects(10, "Fridges", ["fridge"], art.fridge, (-2.0, 0.4, 1.2, 3.0, 4))),
-            ("Window", 1, objects(10, "Windows", ["window"], art.window, (0.9, 2.7, 1.8, 1.5, 3))),
+            ("Window", 1, objects(10, "Windows", ["window"], art.window, (0.9, 2.35, 1.5, 1.2, 3))),
             ("Floor", 2, floors((4, 2))), ("Wall", 3, walls((4, 5))),
             ("Table", 4, textures(20, "KitchenTables", lambda i: ["woodtable", "tablecloth"][i // 10], art.texture_table, (3, 1))),
             ("KElements", 5, objects(10, "KitchenElements", ["cupboard", "stove", "shelf"], art.kitchen_element,
-                                     (1.2, 1.4, 2.4, 1.2, 3)))]
+                                     (1.2, 1.2, 2.4, 1.0, 3)))]
 
 
 def bathroom():
