@@ -1,6 +1,7 @@
 #include "scenes/HouseBuilder.hpp"
 
 #include "rooms/LivingRoomMain.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
 #include "ui/Loader.hpp"
@@ -90,18 +91,15 @@ void BuildRooms(Engine& e, HouseRefs& out) {
     out.rooms[1] = Room(e, "1 Kitchen", "Rooms/kitchen",
                         {{"Counter", {0, -0.25f, 0}, {5.4f, 1.1f}},
                          {"Fridge", {-2.0f, 0.7f, 0}, {1.2f, 3.0f}},
-                         {"Table", {0, -2.6f, 0}, {3.4f, 0.9f}},
-                         {"FoodPlate", {0, -2.2f, -0.1f}, {1.0f, 0.3f}}});
+                         {"Table", {0, -2.6f, 0}, {3.4f, 0.9f}}});
     out.rooms[2] = Room(e, "2 BathRoom", "Rooms/bathroom",
-                        {{"Bathtub", {1.2f, -2.1f, 0}, {2.8f, 1.4f}},
-                         {"Shower", {1.9f, 1.6f, 0}, {0.8f, 0.5f}},
-                         {"Toilet", {-1.9f, -2.1f, 0}, {1.0f, 1.4f}},
-                         {"Towel", {-1.6f, 1.0f, 0}, {0.9f, 1.4f}}});
+                        {{"Bathtub", {1.2f, -2.1f, 0}, {2.8f, 1.4f}}});
     out.rooms[3] = Room(e, "3 BedRoom", "Rooms/bedroom",
                         {{"Wardrobe", {-2.1f, 0.2f, 0}, {1.0f, 2.6f}},
-                         {"NightLamp", {2.25f, -0.6f, 0}, {0.5f, 1.0f}},
                          {"Bed", {0, -1.9f, 0}, {4.2f, 1.8f}},
                          {"Pillow", {-1.4f, -1.2f, -0.1f}, {1.1f, 0.5f}}});
+    // Their care objects: the carousel, the toilet and the bath, the lamp and the night.
+    BuildCareRooms(e, out);
 
     // The living room's accessories show with the room and its decoration editor only.
     out.accessoriesLivingRoom = Object(e, "AccessoriesLivingRoom", {0, 0, 4.5f});

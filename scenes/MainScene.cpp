@@ -14,6 +14,7 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
 #include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -103,6 +104,9 @@ void BuildMainScene(Engine& e) {
     // The controls common to the care rooms: the HUD.
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});
     HudRefs hud = BuildHud(e, common, cam);
+    // The thought bubbles go with the common controls: hidden with them when the
+    // rooms go off or a panel opens.
+    if (pet.bubbles) pet.bubbles->transform().SetParent(&common->transform());
 
     // Panels, then dialogs, then the loading screen over everything.
     BuildScreens(e, house);
@@ -195,6 +199,7 @@ void BuildMainScene(Engine& e) {
             frame->EnergyControllerTrans = &energyObj->transform();
         }
     house.livingRoom->ControlFlowTransform = &cfObj->transform();
+    WireCareRooms(e, house, pet, cfObj);
 
     auto* coins = Object(e, "ControlCoins", {})->AddComponent<CoinsController>();
     coins->HudCamera = cam;
