@@ -14,7 +14,9 @@
 #include "dressup/DressLiving.hpp"
 #include "dressup/EyeColourFollower.hpp"
 #include "dressup/SurfaceRenderer.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
 #include "rooms/PetParts.hpp"
 #include "rooms/RoomFrame.hpp"
@@ -171,6 +173,15 @@ struct Surface {
     Vec2 area;
     int order;
 };
+// Categories whose items are the designs the care room already works with: the
+// toilets, towels and lamps the room finds under its holder. The room's own first
+// design is item 0; the others are built the same way, with the catalogue's art.
+enum class DesignKind { Toilet, Towel, Lamp };
+struct Designs {
+    int category;
+    const char* holder;
+    DesignKind kind;
+};
 struct RoomPlan {
     const char* catalogue;
     int room;
@@ -179,6 +190,7 @@ struct RoomPlan {
     std::vector<Anchor> anchors;
     std::vector<Surface> surfaces;
     std::vector<const char*> replaced;  // first-form furniture the catalogue now draws
+    std::vector<Designs> designs = {};
 };
 
 GameObject* Child(GameObject* room, const char* name) {
@@ -191,6 +203,66 @@ GameObject* Child(GameObject* room, const char* name) {
 void HidePlaceholder(GameObject* g) {
     if (!g) return;
     if (auto* s = g->GetComponent<SpriteRenderer>()) s->SetEnabled(false);
+}
+
+// The look of a design the room built itself: its own sprite or its folded one.
+SpriteRenderer* LookOf(GameObject* design) {
+    if (!design) return nullptr;
+    if (auto* s = design->GetComponent<SpriteRenderer>()) return s;
+    if (design->transform().childCount() > 0)
+        return design->transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>();
+    return nullptr;
+}
+
+GameObject* Design(Engine& e, DesignKind kind, GameObject* holder, GameObject* model, int i,
+                   const std::vector<CatalogueLayer>& layers) {
+    const CatalogueLayer look = layers.empty() ? CatalogueLayer{} : layers.front();
+    const Vec3 at = model ? model->transform().localPosition() : Vec3{};
+    switch (kind) {
+        case DesignKind::Toilet: {
+            GameObject* d = Object(e, "Toilet" + std::to_string(i), at, holder);
+            Sprite(d, look.art, look.size, Color::White(), look.order);
+            Hit(d, look.size);
+            d->AddComponent<Animator>();
+            // The room shows what was left in the toilet as the design's last child.
+            GameObject* leftover = Object(e, "Leftover", {0, 0.55f, -0.05f}, d);
+            auto* ps = Object(e, "Stink", {0, 0.1f, 0}, leftover)->AddComponent<ParticleSystem>();
+            if (model && model->transform().childCount() > 0) {
+                Transform* theirs = model->transform().GetChild(model->transform().childCount() - 1);
+                if (theirs->childCount() > 0)
+                    if (auto* m = theirs->GetChild(0)->gameObject().GetComponent<ParticleSystem>()) {
+                        ps->sprite = m->sprite;
+                        ps->startColor = m->startColor;
+                        ps->startSpeed = m->startSpeed;
+                        ps->startLifetime = m->startLifetime;
+                        ps->startSize = m->startSize;
+                        ps->emissionRate = m->emissionRate;
+                        ps->sortingOrder = m->sortingOrder;
+                    }
+            }
+            leftover->SetActive(false);
+            d->SetActive(false);
+            return d;
+        }
+        case DesignKind::Towel: {
+            GameObject* d = Object(e, "Towel" + std::to_string(i), at, holder);
+            Sprite(Object(e, "Folded", {}, d), look.art, look.size, Color::White(), look.order);
+            GameObject* open = Object(e, "InUse", {}, d);
+            Sprite(open, look.art, {look.size.x * 1.4f, look.size.y}, Color::White(), look.order + 1);
+            open->SetActive(false);
+            Hit(d, look.size);
+            d->SetActive(false);
+            return d;
+        }
+        case DesignKind::Lamp: {
+            GameObject* d = Object(e, "Lamp" + std::to_string(i), at, holder);
+            Sprite(d, look.art, look.size, Color::White(), look.order);
+            Hit(d, look.size);
+            d->SetActive(false);
+            return d;
+        }
+    }
+    return nullptr;
 }
 
 void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, GameObject* care, GameObject* editor,
@@ -214,6 +286,36 @@ void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, Gam
                 r->sortingOrder = s.order;
             }
             for (auto& el : category.elements) el.mat = mat;
+            continue;
+        }
+        const Designs* designs = nullptr;
+        for (const Designs& d : plan.designs)
+            if (d.category == int(c)) designs = &d;
+        if (designs) {
+            GameObject* holder = Child(care, designs->holder);
+            GameObject* model = holder && holder->transform().childCount() > 0
+                                    ? &holder->transform().GetChild(0)->gameObject()
+                                    : nullptr;
+            if (!holder) {
+                Log::Warning(plan.catalogue, ": the room has no ", designs->holder, "; its items stand apart");
+                holder = Object(e, designs->holder, {}, care);
+            }
+            GameObject* editorHolder = Object(e, category.categoryName, holder->transform().localPosition(), editor);
+            for (std::size_t i = 0; i < category.elements.size(); ++i) {
+                auto layers = content.art[c][i];
+                if (i == 0 && model)
+                    if (SpriteRenderer* look = LookOf(model); look && !layers.empty()) {
+                        layers.front().art = look->sprite;
+                        layers.front().size = look->size;
+                    }
+                for (auto& l : layers) l.position = model ? Vec2{model->transform().localPosition().x,
+                                                                 model->transform().localPosition().y}
+                                                          : l.position;
+                category.elements[i].Object1 = i == 0 && model ? model : Design(e, designs->kind, holder, model, int(i),
+                                                                                  content.art[c][i]);
+                category.elements[i].Object2 =
+                    Layered(e, category.categoryName + std::to_string(i), editorHolder, layers);
+            }
             continue;
         }
         GameObject* careHolder = nullptr;
@@ -264,14 +366,15 @@ DecorRefs BuildCatalogues(Engine& e, HouseRefs& house, const PetRefs& pet, const
         {"DressKitchen", 1, "5 DecorKitchen", "Rooms/kitchen", {},
          {at(floor, 2), at(wall, 3), {4, {0, -2.6f, 0}, {3.4f, 0.9f}, 7}},
          {"Fridge"}},
-        {"DressBathRoom", 2, "6 DecorBathRoom", "Rooms/bathroom",
-         {{0, "Toilet", {-1.9f, -2.1f, 0}}, {1, "Towel", {-1.6f, 1.0f, 0}}},
+        {"DressBathRoom", 2, "6 DecorBathRoom", "Rooms/bathroom", {},
          {at(floor, 3), at(wall, 4)},
-         {}},
+         {},
+         {{0, "Toilet", DesignKind::Toilet}, {1, "TowelHolder", DesignKind::Towel}}},
         {"DressBedRoom", 3, "7 DecorBedRoom", "Rooms/bedroom",
-         {{0, "Bed", {0, -1.9f, 0}}, {1, "NightLamp", {2.2f, -0.5f, 0}}},
+         {{0, "Bed", {0, -1.9f, 0}}},
          {at(floor, 3), at(wall, 4), {5, {0.6f, -2.2f, 0}, {2.6f, 0.6f}, 5}},
-         {"Pillow"}},
+         {"Pillow"},
+         {{1, "Lamps", DesignKind::Lamp}}},
     };
     RoomCatalogue* cats[4] = {};
     out.living = Object(e, "DressLiving", {})->AddComponent<DressLiving>();

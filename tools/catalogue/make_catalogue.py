@@ -184,8 +184,8 @@ def kitchen():
 
 
 def bathroom():
-    return [("Toilets", 0, objects(10, "Toilets", ["toilet"], art.toilet, (0, 0, 1.0, 1.4, 4))),
-            ("Towels", 1, objects(10, "Towels", ["towel"], art.towel, (0, 0, 0.9, 1.4, 4))),
+    return [("Toilets", 0, objects(10, "Toilets", ["toilet"], art.toilet, (0, 0, 1.2, 1.5, 3))),
+            ("Towels", 1, objects(10, "Towels", ["towel"], art.towel, (0, 0, 0.9, 1.3, 17))),
             ("Rugs", 2, objects(4, "BathRugs", ["bathmat"], lambda i: art.rug(i, 240, 70), (0.2, -3.65, 2.4, 0.7, 3))),
             ("Floor", 3, textures(20, "Ceramics", lambda i: ["ceramic", "mosaic"][i // 10], art.texture_ceramic, (4, 2))),
             ("Wall", 4, walls((4, 5)))]
@@ -193,7 +193,7 @@ def bathroom():
 
 def bedroom():
     return [("Bed", 0, objects(10, "Beds", ["bed"], art.bed, (0, 0, 4.2, 1.8, 3))),
-            ("Lamp", 1, objects(10, "Lamps", ["lamp"], art.lamp, (0, 0, 0.6, 0.75, 4))),
+            ("Lamp", 1, objects(10, "Lamps", ["lamp"], art.lamp, (0, 0, 0.8, 0.96, 7))),
             ("Decoration", 2, objects(10, "Decorations", ["picture", "plant", "clock"], art.decoration,
                                       (-1.3, 2.3, 1.4, 1.2, 3))),
             ("Floor", 3, floors((4, 2))), ("Wall", 4, walls((4, 5))),
