@@ -78,6 +78,7 @@ std::string SlotScreen::TimeCaption(const std::string& stored) {
 
 void SlotScreen::OnEnable() {
     picker_.Clear();
+    backKey_.Shown();
     Layout();
 }
 
@@ -121,7 +122,7 @@ engine::Task SlotScreen::BackWithLatency() {
 }
 
 void SlotScreen::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {
