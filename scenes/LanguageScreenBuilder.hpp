@@ -10,8 +10,8 @@ class GameObject;
 
 namespace scenes {
 
-// Puts the 27 language rows (name, selection mark, tap area), a heading and a
-// back button on the panel, and the language screen on the panel itself. A
+// Puts the 27 language rows (name, selection mark) in a swipe list, a heading and
+// a back button on the panel, and the language screen on the panel itself. A
 // ScreenFrame already on the panel hands its X over: the screen handles X, back
 // and the back key itself, since its back leads to the settings, not the room.
 void BuildLanguageScreen(engine::Engine& engine, engine::GameObject* panel);

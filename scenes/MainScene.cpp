@@ -14,13 +14,20 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/InfoScreensBuilder.hpp"
+#include "scenes/MiniGamesMenuBuilder.hpp"
+#include "scenes/SettingsScreenBuilder.hpp"
+#include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
 #include "services/GPlayScript.hpp"
@@ -32,6 +39,7 @@
 #include "ui/DialogController.hpp"
 #include "ui/FullScreenController.hpp"
 #include "ui/MediatorAnimatorController.hpp"
+#include "ui/PermissionsCheckThenStart.hpp"
 
 namespace scenes {
 
@@ -57,7 +65,9 @@ void PlacePet(ControlCharacterPositionInRooms& p, Transform* pet) {
 void BuildMainScene(Engine& e) {
     // The record and the services come first: everything below reads them as it wakes.
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
-    Object(e, "Comunication", {})->AddComponent<Comunication>();
+    GameObject* hubObject = Object(e, "Comunication", {});
+    hubObject->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -70,6 +80,14 @@ void BuildMainScene(Engine& e) {
     cam->orthographicSize = 4.8f;
     cam->backgroundColor = {0.98f, 0.92f, 0.82f, 1};
     auto* mediator = camObj->AddComponent<MediatorAnimatorController>();
+
+    // The start gate decides before anything built after it starts.
+    PermissionsCheckThenStart* gate = BuildStartGate(e);
+    const std::size_t firstContentRoot = e.Roots().size();
+    // The prompts live on the hub that survives: the one already running, else this one.
+    GameObject* promptHub = Comunication::cs ? &Comunication::cs->gameObject() : hubObject;
+    if (auto* hub = promptHub->GetComponent<Comunication>(); hub && !hub->mikrofonEkranAndroid)
+        BuildMicrophonePrompts(e, promptHub);
 
     // The rooms (hidden until the navigator shows one) and the pet in them.
     HouseRefs house;
@@ -85,6 +103,9 @@ void BuildMainScene(Engine& e) {
     // The controls common to the care rooms: the HUD.
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});
     HudRefs hud = BuildHud(e, common, cam);
+    // The thought bubbles go with the common controls: hidden with them when the
+    // rooms go off or a panel opens.
+    if (pet.bubbles) pet.bubbles->transform().SetParent(&common->transform());
 
     // Panels, then dialogs, then the loading screen over everything.
     BuildScreens(e, house);
@@ -162,6 +183,10 @@ void BuildMainScene(Engine& e) {
     for (std::size_t slot = 0; slot < house.dialogs.size(); ++slot)
         LocalizeScreenTitle(house.dialogs[slot], TextIds::DialogTitle(slot < 20 ? int(slot) : int(slot) + 1));
     BuildLanguageScreen(e, house.panels[8]);
+    BuildSettingsScreen(e, house.panels[0], house.loader);
+    BuildInfoScreens(e, house.panels);
+    BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
+    BuildMiniGamesMenu(e, house.panels[4]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
@@ -172,6 +197,7 @@ void BuildMainScene(Engine& e) {
             frame->EnergyControllerTrans = &energyObj->transform();
         }
     house.livingRoom->ControlFlowTransform = &cfObj->transform();
+    WireCareRooms(e, house, pet, cfObj);
 
     auto* coins = Object(e, "ControlCoins", {})->AddComponent<CoinsController>();
     coins->HudCamera = cam;
@@ -179,6 +205,16 @@ void BuildMainScene(Engine& e) {
     CoinsHolderButton* frame = hud.coinsHolder;
     coins->onDigitsChanged = [frame](int) { frame->ChangeCoinsNumber(); };
     mediator->coinsController = coins;
+
+    // The dialogs' and the wheel's own behaviour and contents, then the gate's hold on the rest.
+    DialogLinks links;
+    links.controlFlow = &cfObj->transform();
+    links.energy = &energyObj->transform();
+    links.coins = coins;
+    links.camera = cam;
+    BuildDialogs(e, house, links);
+    BuildWheelOfFortune(e, house, links);
+    HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
 }  // namespace scenes

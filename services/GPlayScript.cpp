@@ -1,5 +1,7 @@
 #include "services/GPlayScript.hpp"
 
+#include <filesystem>
+
 #include "core/ConstSet.hpp"
 #include "core/SaveGame.hpp"
 #include "engine/Engine.hpp"
@@ -8,6 +10,26 @@
 GPlayScript::GPlayScript() {
     Expose("AutoSave", &GPlayScript::AutoSave);
     Expose("Restartuj", &GPlayScript::Restartuj);
+    Expose("ProveriSignIn", &GPlayScript::ProveriSignIn);
+}
+
+void GPlayScript::ProveriSignIn() {
+    constexpr const char* kSettings = "Full Screen (0) - Settings";
+    engine().SendMessageTo(kSettings, "GoogleChecked", std::string(signedIn ? "logedin" : "notlogedin"));
+    if (engine().activeScene() != 1 || !engine().Find(kSettings)) return;
+    int found = 0;
+    if (signedIn) {
+        // The saved games of the desktop service are files in cloud/ in the data folder.
+        std::error_code ec;
+        const std::filesystem::path cloud = SaveGame::Folder() / "cloud";
+        for (auto it = std::filesystem::directory_iterator(cloud, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file(ec)) {
+                found = 1;
+                break;
+            }
+    }
+    engine().SendMessageTo(kSettings, "SavedGames", found);
 }
 
 void GPlayScript::ProcessCloudData(const std::vector<std::uint8_t>& data) {
@@ -34,4 +56,14 @@ void GPlayScript::PodesiProgress(int ach, int steps) {
 void GPlayScript::OtkljucajAch(int ach) {
     if (!signedIn) return;
     unlocked.push_back(ach);
+}
+
+void GPlayScript::PublishScore(int board, int score) {
+    if (board < 0 || board > 6) {
+        engine::Log::Warning("games service: there is no leaderboard ", board);
+        return;
+    }
+    if (!signedIn) return;
+    scoresPublished.emplace_back(board, score);
+    engine::Log::Info("games service: score ", score, " on leaderboard ", board);
 }

@@ -55,6 +55,7 @@ void LanguageFullScreenInterface::HideMarks() {
 
 void LanguageFullScreenInterface::OnEnable() {
     picker_.Clear();
+    backKey_.Shown();
     // Showing the screen applies the stored row's language again.
     HideMarks();
     SelectLanguage(StoredRow());
@@ -100,7 +101,7 @@ void LanguageFullScreenInterface::BackButtonClicked() {
 }
 
 void LanguageFullScreenInterface::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {
@@ -114,13 +115,9 @@ void LanguageFullScreenInterface::Update() {
         picker_.Clear();
         return;
     }
-    auto isTarget = [this](engine::GameObject* g) {
-        if (g == xButton || g == backButton) return true;
-        for (auto* r : rows)
-            if (r == g) return true;
-        return false;
-    };
-    engine::GameObject* tapped = picker_.Poll(isTarget);
+    // Rows reach the screen from its swipe list as "ButtonClicked".
+    engine::GameObject* tapped =
+        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     if (tapped == xButton) {
@@ -131,11 +128,5 @@ void LanguageFullScreenInterface::Update() {
     if (tapped == backButton) {
         ClickSound();
         BackButtonClicked();
-        return;
     }
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r] == tapped) {
-            ButtonClicked(int(r) + 1);
-            return;
-        }
 }

@@ -6,6 +6,7 @@
 #include "engine/TextMesh.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
+#include "ui/TextWrap.hpp"
 
 namespace {
 
@@ -106,7 +107,8 @@ void xmlParserUIText::PromeniJezik() {
         std::string& entry = entries.texts[std::size_t(t.xmlIndex)];
         // The table itself is flattened: later texts of the same entry see it so.
         if (t.flatTheText) Flatten(entry);
-        if (auto* mesh = MeshOf(t)) Localization::ShowOn(*mesh, entry, language);
+        if (auto* mesh = MeshOf(t))
+            Localization::ShowOn(*mesh, t.wrapColumns > 0 ? ui::WrapToColumns(entry, t.wrapColumns) : entry, language);
     }
 }
 
@@ -158,5 +160,7 @@ void xmlParserUIText_too_tired::PromeniJezik() {
     for (int i : {TextIds::kTooTired1, TextIds::kTooTired2, TextIds::kTooTired3, TextIds::kTooTired4})
         if (std::size_t(i) < entries.size()) sentences.push_back(entries.texts[std::size_t(i)]);
     // Every line is shaped on its own, so each Arabic sentence keeps its own order.
-    if (auto* mesh = MeshOf(texts.front())) Localization::ShowOn(*mesh, Sentences(sentences, language), language);
+    std::string shown = Sentences(sentences, language);
+    if (texts.front().wrapColumns > 0) shown = ui::WrapToColumns(shown, texts.front().wrapColumns);
+    if (auto* mesh = MeshOf(texts.front())) Localization::ShowOn(*mesh, shown, language);
 }

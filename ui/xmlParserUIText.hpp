@@ -21,6 +21,7 @@ public:
         int xmlIndex = 0;
         bool lokalizujText = true;  // the text is set from the file
         bool flatTheText = false;   // "/n" in the entry shows as a blank
+        int wrapColumns = 0;        // above 0: lines broken to this many columns
     };
 
     enum class FontKind { Special, Standard, Thai };

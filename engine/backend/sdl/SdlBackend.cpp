@@ -71,6 +71,12 @@ bool SdlBackend::Open() {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // The software renderer draws into the window's own pixels. Left to itself SDL
+    // would put those on screen through an OpenGL texture, which on a machine without
+    // a graphics card is OpenGL emulated on the CPU: a second full-frame pass, a pool
+    // of driver threads and most of the memory, for nothing. An accelerated renderer
+    // never uses the window's pixels, so this only matters where drawing is in software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("cannot start the window system: ") + SDL_GetError();
         return false;

@@ -1,0 +1,4 @@
+#include "ui/CheckInternetConnDialog.hpp"
+
+// Everything it does is the shared dialog behaviour; the class names the dialog
+// in the scene.

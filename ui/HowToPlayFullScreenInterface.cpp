@@ -1,0 +1,5 @@
+#include "ui/HowToPlayFullScreenInterface.hpp"
+
+#include "ui/ControlFlow.hpp"
+
+void HowToPlayFullScreenInterface::Back() { Flow()->FullScreenSettings(); }

@@ -1,0 +1,64 @@
+#include "ui/InfoScreen.hpp"
+
+#include "core/ConstSet.hpp"
+#include "core/SoundController.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "services/Comunication.hpp"
+#include "ui/ControlFlow.hpp"
+
+InfoScreen::InfoScreen() {
+    Expose("ButtonClicked", &InfoScreen::ButtonClicked);
+    Expose("XButtonClicked", &InfoScreen::XButtonClicked);
+    Expose("BackButtonClicked", &InfoScreen::BackButtonClicked);
+}
+
+void InfoScreen::ClickSound() {
+    if (SoundController::sc) SoundController::sc->PlaySound(0);
+}
+
+ControlFlow* InfoScreen::Flow() {
+    if (!controlFlow) controlFlow = engine().FindObjectOfType<ControlFlow>(true);
+    return controlFlow;
+}
+
+void InfoScreen::OnEnable() {
+    picker_.Clear();
+    backKey_.Shown();
+}
+
+void InfoScreen::ButtonClicked(int) { ClickSound(); }
+
+void InfoScreen::XButtonClicked() {
+    if (Flow()) Flow()->ActivateAppropriateRoom();
+    else gameObject().SetActive(false);
+}
+
+void InfoScreen::BackButtonClicked() {
+    if (Flow()) Back();
+    else gameObject().SetActive(false);
+}
+
+void InfoScreen::Update() {
+    if (backKey_.Released()) {
+        if (Comunication::Chartboost) {
+            engine().SendMessageTo("Comunication", "SkloniChartboost");
+        } else if (!ConstSet::dialogActive) {
+            ClickSound();
+            BackButtonClicked();
+            return;
+        }
+    }
+    if (ConstSet::dialogActive) {
+        picker_.Clear();
+        return;
+    }
+    engine::GameObject* tapped = picker_.Poll(
+        [this](engine::GameObject* g) { return g == xButton || g == backButton || IsOwnButton(g); });
+    if (!tapped) return;
+    tempTransform = &tapped->transform();
+    ClickSound();
+    if (tapped == xButton) XButtonClicked();
+    else if (tapped == backButton) BackButtonClicked();
+    else OwnButton(tapped);
+}
