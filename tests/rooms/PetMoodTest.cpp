@@ -9,6 +9,8 @@
 #include "core/ConstSet.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "rooms/PetParts.hpp"
+#include "engine/Prefs.hpp"
+#include "tests/core/MainSceneFixture.hpp"
 #include "tests/rooms/PetStage.hpp"
 
 namespace {
@@ -109,5 +111,27 @@ INSTANTIATE_TEST_SUITE_P(Needs, PetMoodShipped,
                                            ShippedCase{"dirty", "Mouth", "Pet/mouth_grimace"},
                                            ShippedCase{"sick", "Body", "Pet/body_sick"}),
                          [](const auto& info) { return std::string(info.param.need); });
+
+// In the house, from its first frame (while the driver still plays its idle clip)
+// through its need cycles, a neglected pet never wears the content face.
+TEST(PetMoodHouse, ANeglectedPetNeverLooksContent) {
+    coretest::MainScene m;
+    for (const char* bar : {"EnergyKitchen", "EnergyBedroom", "EnergyCleanness"}) engine::PlayerPrefs::SetInt(bar, 3);
+    m.Start();
+    auto sprite = [&](const char* part) {
+        return m.e.Find(std::string("Character/Rig/") + part)->GetComponent<engine::SpriteRenderer>()->sprite;
+    };
+    std::set<std::string> eyes, mouths;
+    for (int i = 0; i < 150; ++i) {
+        m.Seconds(0.1);
+        eyes.insert(sprite("EyeL"));
+        mouths.insert(sprite("Mouth"));
+        ASSERT_FALSE(sprite("EyeL") == "Pet/eye_open" && sprite("Mouth") == "Pet/mouth_smile")
+            << "content face at " << (i + 1) * 0.1 << " s";
+    }
+    EXPECT_TRUE(eyes.count("Pet/eye_tired")) << "tired eyes never shown";
+    EXPECT_TRUE(mouths.count("Pet/mouth_hungry")) << "hungry mouth never shown";
+    EXPECT_FALSE(eyes.count("Pet/eye_open")) << "wide awake eyes on a tired pet";
+}
 
 }  // namespace
