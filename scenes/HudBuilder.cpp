@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/LevelController.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -32,8 +33,6 @@ constexpr float kLevelTextX = 0.165f;
 constexpr float kLevelBarWidth = 0.84f;
 // The star's art is drawn large: it rests at the size its animation ends on.
 constexpr float kStarArt = 0.7f;
-constexpr float kStarRestScale = 0.4561501f;
-constexpr float kStarRestRotation = 5.9f;
 // A full bar's colour until the need model first colours it.
 constexpr Color kFullBar{0.3f, 0.8f, 0.35f, 1};
 
@@ -123,8 +122,9 @@ HudRefs BuildHud(Engine& e, GameObject* parent, Camera* camera) {
     star->AddComponent<Animator>();
     Sprite(star, "Hud/star", {kStarArt, kStarArt}, {1, 0.85f, 0.2f, 1}, 24);
     // At rest from the start, as every animation leaves it.
-    star->transform().SetLocalScale({kStarRestScale, kStarRestScale, kStarRestScale});
-    star->transform().SetLocalEulerAngles({0, 0, kStarRestRotation});
+    constexpr float rest = LevelController::kStarRestScale;
+    star->transform().SetLocalScale({rest, rest, rest});
+    star->transform().SetLocalEulerAngles({0, 0, LevelController::kStarRestRotation});
     out.barMask = &mask->transform();
     out.star = &star->transform();
     Button(level, B::LevelBut, kLevelFrame, out);
