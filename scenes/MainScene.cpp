@@ -24,6 +24,7 @@
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
+#include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
@@ -74,6 +75,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
+    AddNotificationServices(e);
 
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");

@@ -18,6 +18,8 @@
 #include "platform/Permissions.hpp"
 #include "platform/Settings.hpp"
 #include "services/ControlNotifications.hpp"
+#include "services/NotificationController.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/GPlayScript.hpp"
 #include "services/MiscellaneousHelper.hpp"
@@ -314,7 +316,11 @@ void Comunication::UcitajGlavnuScenu() {
 
 void Comunication::CancelNotifications() {
     if (auto* planner = engine().FindObjectOfType<ControlNotifications>(true)) planner->CancelNotifications();
-    else engine::Log::Debug("hub: no reminder planner in this scene; nothing to cancel");
+    else if (NotificationController::instance) NotificationController::instance->CancelAllNotif();
+    else {
+        platform::LocalNotifications::Current().CancelAll();
+        engine::Log::Debug("hub: no reminder planner in this scene; cancelled through the platform");
+    }
 }
 
 // ---------------------------------------------------------------- permissions
