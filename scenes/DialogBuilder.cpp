@@ -409,15 +409,19 @@ void HoldBackUntilGate(Engine& e, PermissionsCheckThenStart* gate, std::size_t f
 
 namespace {
 
-template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* name, int bodyEntry, int okEntry,
-                                      const char* art) {
+template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* name, int titleEntry, int bodyEntry,
+                                      int okEntry, const char* art) {
     GameObject* root = Object(e, name, {0, 0, -7}, hub);
     root->SetActive(false);
     Hit(root, {5.4f, 9.6f});
     Sprite(Object(e, "Dim", {0, 0, 0.1f}, root), "Dialogs/dim", {5.4f, 9.6f}, kWhite, 90);
     Sprite(Object(e, "Card", {0, 0.2f, 0.05f}, root), "Dialogs/card", {4.8f, 4.4f}, kWhite, 91);
-    Icon(e, root, "Picture", art, {0, 1.25f, -0.02f}, {0.9f, 1.0f}, 92);
-    GameObject* body = Object(e, "Body", {0, 0.0f, -0.02f}, root);
+    // The card's band is the top 70 of its 340 units.
+    GameObject* title = Object(e, "Title", {-0.2f, 2.4f - 4.4f * 35.0f / 340.0f, -0.02f}, root);
+    Label(title, 26, kCream, 93);
+    Localize(root, title, titleEntry, "title", kTitleColumns);
+    Icon(e, root, "Picture", art, {0, 0.95f, -0.02f}, {0.8f, 0.9f}, 92);
+    GameObject* body = Object(e, "Body", {0, -0.1f, -0.02f}, root);
     Label(body, 22, kOutlineInk, 93);
     Localize(root, body, bodyEntry, "body", kBodyColumns);
     GameObject* ok = Object(e, "OkDugme", {0, -1.25f, -0.05f}, root);
@@ -440,9 +444,11 @@ void BuildMicrophonePrompts(Engine& e, GameObject* hubObject) {
     auto* hub = hubObject->GetComponent<Comunication>();
     if (!hub) return;
     hub->mikrofonEkranAndroid =
-        Prompt<MikrofonEkranPrvaScenaAndroid>(e, hubObject, "MikrofonEkranAndroid", 200, 1, "Dialogs/mic");
+        Prompt<MikrofonEkranPrvaScenaAndroid>(e, hubObject, "MikrofonEkranAndroid", TextIds::DialogTitle(9), 200, 1,
+                                              "Dialogs/mic");
     hub->mikrofonEkranAndroid2 =
-        Prompt<MikrofonEkranPrvaScenaAndroid2>(e, hubObject, "MikrofonEkranAndroid2", 211, 228, "Dialogs/mic_off");
+        Prompt<MikrofonEkranPrvaScenaAndroid2>(e, hubObject, "MikrofonEkranAndroid2", TextIds::DialogTitle(22), 211,
+                                               228, "Dialogs/mic_off");
 }
 
 // ------------------------------------------------------------------ entry scene

@@ -15,6 +15,7 @@
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
@@ -114,8 +115,8 @@ void BuildMainScene(Engine& e) {
     mediator->LoaderGoogleGlavna = house.loader;
 
     // The models start in this order: level, needs, then the navigator.
-    GameObject* dress = Object(e, "DressCharacter", {});
-    auto* wardrobe = dress->AddComponent<DressCharacter>();
+    DecorRefs decor = BuildCatalogues(e, house, pet, hud);
+    auto* wardrobe = decor.wardrobe;
 
     auto* lc = Object(e, "LevelControler", {})->AddComponent<LevelController>();
     lc->textLevel = hud.levelText;
@@ -154,6 +155,7 @@ void BuildMainScene(Engine& e) {
         rooms->rooms3D[i] = house.rooms[i];
         roomControls->RoomsInterface[i] = house.roomInterfaces[i];
     }
+    WireEditorRooms(decor, rooms);
     rooms->accessoriesLivingRoom = house.accessoriesLivingRoom;
     rooms->avatarRootParent = pet.character;
     PlacePet(*placer, &pet.character->transform());
