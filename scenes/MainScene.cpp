@@ -25,6 +25,7 @@
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
 #include "scenes/SettingsScreenBuilder.hpp"
@@ -189,6 +190,7 @@ void BuildMainScene(Engine& e) {
     BuildInfoScreens(e, house.panels);
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
+    BuildLevelUpScreens(e, house, hud, pet);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
