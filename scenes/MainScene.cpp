@@ -216,6 +216,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
