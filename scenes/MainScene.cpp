@@ -14,6 +14,7 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/AdvertBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
@@ -67,6 +68,7 @@ void BuildMainScene(Engine& e) {
     GameObject* hubObject = Object(e, "Comunication", {});
     hubObject->AddComponent<Comunication>();
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
+    BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -92,6 +94,7 @@ void BuildMainScene(Engine& e) {
     HouseRefs house;
     BuildRooms(e, house);
     PetRefs pet = BuildPet(e);
+    BuildNativeBubbles(e, pet.bubbles);
     mediator->anim = pet.animator;
     mediator->EfekatEnergy = pet.effects[0];
     mediator->EfekatHungry = pet.effects[1];
@@ -209,6 +212,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildNativeInterstitial(e, cam);
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
