@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "engine/SilentAudio.hpp"
 
@@ -28,8 +29,7 @@ Engine::Engine(EngineConfig config)
         prefs_ = std::make_unique<Prefs>();
     } else {
         std::error_code ec;
-        std::filesystem::create_directories(config_.dataDir, ec);
-        if (ec) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
+        if (!CreatePrivateFolder(config_.dataDir, ec)) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
         prefs_ = std::make_unique<Prefs>((std::filesystem::path(config_.dataDir) / "prefs.sqlite").string());
     }
     audio_ = std::make_unique<SilentAudioOutput>();

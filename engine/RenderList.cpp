@@ -31,6 +31,7 @@ void Collect(const GameObject* g, const Camera& cam, const Mat4& view, std::vect
             } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
                 item.kind = DrawItem::Kind::Particles;
                 item.particles = p;
+                item.sortingLayer = p->sortingLayer;
                 item.sortingOrder = p->sortingOrder;
             } else {
                 continue;

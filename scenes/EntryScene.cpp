@@ -16,12 +16,17 @@
 #include "services/ReklamaNaPocetku.hpp"
 #include "ui/Loader.hpp"
 #include "ui/LoaderReklamaNaPocetku.hpp"
+#include "ui/LogoLocalization.hpp"
 #include "ui/LogoVarijacije.hpp"
 
 namespace scenes {
 
 using namespace engine;
 using namespace parts;
+
+namespace {
+constexpr Vec2 kLogoSize{3.6f, 1.8f};
+}  // namespace
 
 void BuildEntryScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
@@ -35,23 +40,29 @@ void BuildEntryScene(Engine& e) {
     cam->backgroundColor = {0.99f, 0.86f, 0.55f, 1};
 
     GameObject* screen = Object(e, "ReklamaNaPocetku", {0, 0, 0});
-    Sprite(Object(e, "Backdrop", {0, 0, 1}, screen), "", {5.4f, 9.6f}, {0.99f, 0.86f, 0.55f, 1}, 0);
+    Sprite(Object(e, "Backdrop", {0, 0, 1}, screen), "Ui/start_backdrop", {5.4f, 9.6f}, Color::White(), 0);
     GameObject* logos = Object(e, "Logo", {0, 1.2f, 0}, screen);
     logos->SetActive(false);
     auto* chooser = logos->AddComponent<LogoVarijacije>();
-    const char* languages[] = {"Arapski", "Francuski", "Portugalski", "Ruski", "Engleski"};
-    for (std::size_t i = 0; i < 5; ++i) {
+    const char* languages[] = {"Arapski", "Francuski", "Portugalski", "Ruski"};
+    for (std::size_t i = 0; i < 4; ++i) {
         GameObject* logo = Object(e, std::string("Logo ") + languages[i], {0, 0, 0}, logos);
-        Sprite(logo, std::string("Logo/") + languages[i], {3.6f, 1.8f}, {1, 0.55f, 0.3f, 1}, 2);
+        Sprite(logo, std::string("Logo/") + languages[i], kLogoSize, Color::White(), 2);
         chooser->decaLogo[i] = logo;
     }
+    // Every other language: its own logo where it has one, else the common one.
+    GameObject* common = Object(e, "Logo Common", {0, 0, 0}, logos);
+    Sprite(Object(e, "Picture", {0, 0, 0}, common), std::string(LogoLocalization::kCommonLogo), kLogoSize,
+           Color::White(), 2);
+    common->AddComponent<LogoLocalization>();
+    chooser->decaLogo[4] = common;
     logos->SetActive(true);
     GameObject* frame = Object(e, "BarFrame", {0, -2.4f, 0}, screen);
-    Sprite(frame, "", {3.2f, 0.3f}, {1, 1, 1, 1}, 3);
+    Sprite(frame, "Ui/loader_frame", {3.2f, 0.3f}, Color::White(), 3);
     // Scale 6 (six seconds) is the frame's full width.
     GameObject* pivot = Object(e, "LoaderBar", {-1.5f, 0, -0.01f}, frame);
     pivot->transform().SetLocalScale({0, 1, 1});
-    Sprite(Object(e, "Fill", {0.25f, 0, 0}, pivot), "", {0.5f, 0.2f}, {0.95f, 0.5f, 0.25f, 1}, 4);
+    Sprite(Object(e, "Fill", {0.25f, 0, 0}, pivot), "Ui/loader_fill", {0.5f, 0.2f}, Color::White(), 4);
     screen->AddComponent<LoaderReklamaNaPocetku>()->loader_bar = &pivot->transform();
     screen->AddComponent<ReklamaNaPocetku>()->ContinueButton = BuildEntryContinue(e, screen);
 

@@ -15,6 +15,8 @@
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
 #include "scenes/AdvertBuilder.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
@@ -105,6 +107,9 @@ void BuildMainScene(Engine& e) {
     // The controls common to the care rooms: the HUD.
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});
     HudRefs hud = BuildHud(e, common, cam);
+    // The thought bubbles go with the common controls: hidden with them when the
+    // rooms go off or a panel opens.
+    if (pet.bubbles) pet.bubbles->transform().SetParent(&common->transform());
 
     // Panels, then dialogs, then the loading screen over everything.
     BuildScreens(e, house);
@@ -113,8 +118,8 @@ void BuildMainScene(Engine& e) {
     mediator->LoaderGoogleGlavna = house.loader;
 
     // The models start in this order: level, needs, then the navigator.
-    GameObject* dress = Object(e, "DressCharacter", {});
-    auto* wardrobe = dress->AddComponent<DressCharacter>();
+    DecorRefs decor = BuildCatalogues(e, house, pet, hud);
+    auto* wardrobe = decor.wardrobe;
 
     auto* lc = Object(e, "LevelControler", {})->AddComponent<LevelController>();
     lc->textLevel = hud.levelText;
@@ -153,6 +158,7 @@ void BuildMainScene(Engine& e) {
         rooms->rooms3D[i] = house.rooms[i];
         roomControls->RoomsInterface[i] = house.roomInterfaces[i];
     }
+    WireEditorRooms(decor, rooms);
     rooms->accessoriesLivingRoom = house.accessoriesLivingRoom;
     rooms->avatarRootParent = pet.character;
     PlacePet(*placer, &pet.character->transform());
@@ -196,6 +202,7 @@ void BuildMainScene(Engine& e) {
             frame->EnergyControllerTrans = &energyObj->transform();
         }
     house.livingRoom->ControlFlowTransform = &cfObj->transform();
+    WireCareRooms(e, house, pet, cfObj);
 
     auto* coins = Object(e, "ControlCoins", {})->AddComponent<CoinsController>();
     coins->HudCamera = cam;
