@@ -10,12 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/DataFolder.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
+#include "platform/DesktopServices.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -93,13 +95,9 @@ bool ValidZone(const std::string& tz) {
 }
 
 std::string DefaultDataDir() {
-    if (char* p = SDL_GetPrefPath("", "Vellop")) {
-        std::string s = p;
-        SDL_free(p);
-        return s;
-    }
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vellop";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vellop";
+    if (auto dir = engine::DefaultDataFolder("Vellop", [](const char* name) { return std::getenv(name); }))
+        return dir->string();
+    std::fprintf(stderr, "neither XDG_DATA_HOME nor HOME is an absolute folder; the game keeps its files in ./vellop-data\n");
     return "vellop-data";
 }
 
@@ -136,6 +134,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(config);
+    platform::InstallDesktopServices(config.dataDir);
     scenes::RegisterAll(engine.sceneTable());
     int start = o.scene >= 0 ? o.scene : scenes::StartScene(engine.sceneTable());
     if (!engine.sceneTable().Has(start)) {

@@ -36,8 +36,6 @@ constexpr std::array<int, LevelController::kOldRanges> kTableBLevels{
     0, 1, 1, 1, 1, 1, 1, 2, 5, 5, 1, 4, 9, 3, 4, 3, 6, 5, 1, 3, 1, 3, 7, 3, 7, 4, 6, 4, 4, 2, 112};
 
 constexpr const char* kAdjustedMark = "levelXPadjusted";
-constexpr float kStarRestScale = 0.4561501f;
-constexpr float kStarRestRotation = 5.9f;
 constexpr float kBarStep = 0.01f;
 constexpr int kFillSteps = 50;
 

@@ -25,6 +25,9 @@ public:
     static constexpr int kLastLevel = 211;
     static constexpr int kMaxSize = 6;
     static constexpr int kTutorialScene = 11;
+    // Where the star rests after every animation (and, in the HUD, before the first).
+    static constexpr float kStarRestScale = 0.4561501f;
+    static constexpr float kStarRestRotation = 5.9f;
     // Index of the word "Level" among the interface texts.
     static constexpr int kLevelTextIndex = 123;
 

@@ -288,8 +288,10 @@ private:
             case NrbfMemberType::BooleanArray: {
                 const uint8_t kind = RecordKind(want.name);
                 if (kind == uint8_t(Record::ObjectNull)) {
-                    if (want.type == NrbfMemberType::Int32Array) value = NrbfInts{};
-                    else value = NrbfBools{};
+                    // Built in place: assigning an empty temporary makes GCC 12 at -O2
+                    // warn that the vector it never holds may be read uninitialised.
+                    if (want.type == NrbfMemberType::Int32Array) value.emplace<NrbfInts>(std::nullopt);
+                    else value.emplace<NrbfBools>(std::nullopt);
                 } else if (kind == uint8_t(Record::MemberReference)) {
                     const int32_t id = Int32(want.name);
                     if (id == 0) Fail(at, "member '", want.name, "' refers to object id 0, which names no object");

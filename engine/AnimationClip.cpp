@@ -76,7 +76,7 @@ PartPose Combine(const PartPose& rest, const PartPose& offset) {
     p.position = rest.position + offset.position;
     p.scale = Vec3::Scale(rest.scale, offset.scale);
     p.rotation = rest.rotation + offset.rotation;
-    p.sprite = offset.sprite.empty() ? rest.sprite : offset.sprite;
+    p.sprite = offset.sprite.empty() || offset.sprite == PartPose::kRestSprite ? rest.sprite : offset.sprite;
     return p;
 }
 

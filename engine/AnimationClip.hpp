@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -21,6 +22,9 @@ struct PartPose {
     Vec3 scale{1, 1, 1};
     float rotation = 0;  // degrees about z
     std::string sprite;
+    // A key's sprite that swaps the part back to its rest pose's sprite, whatever
+    // the rest pose shows at the time.
+    static constexpr std::string_view kRestSprite = "@rest";
 };
 
 struct Keyframe {

@@ -49,6 +49,8 @@ public:
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // A particle of that emitter's object ran into this object's collider.
+    virtual void OnParticleCollision(GameObject& /*emitter*/) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "engine/SilentAudio.hpp"
 
@@ -28,8 +29,7 @@ Engine::Engine(EngineConfig config)
         prefs_ = std::make_unique<Prefs>();
     } else {
         std::error_code ec;
-        std::filesystem::create_directories(config_.dataDir, ec);
-        if (ec) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
+        if (!CreatePrivateFolder(config_.dataDir, ec)) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
         prefs_ = std::make_unique<Prefs>((std::filesystem::path(config_.dataDir) / "prefs.sqlite").string());
     }
     audio_ = std::make_unique<SilentAudioOutput>();
@@ -193,7 +193,8 @@ bool Engine::SendMessageTo(std::string_view objectName, std::string_view method,
         return false;
     }
     bool took = g->SendMessage(method, arg);
-    if (!took) Log::Debug("message ", method, " to ", objectName, " ignored: no receiver");
+    // A shown object that takes no such message is a missing piece: visible in every run.
+    if (!took) Log::Warning("message ", method, " to ", objectName, " ignored: no receiver");
     return took;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Collider;
+
 struct Particle {
     Vec3 position;
     Vec3 velocity;
@@ -36,6 +38,13 @@ public:
     float duration = 1;          // seconds of emission when not looping
     bool playOnAwake = true;
     int sortingOrder = 0;
+    int sortingLayer = 0;        // drawn before sortingOrder is compared
+    // Collisions: a particle that moves into a collider on a shown object in one of
+    // these layers reports OnParticleCollision to that object's components and dies.
+    // With collideInPlane the test ignores depth, as for a flat 2D scene.
+    bool collision = false;
+    unsigned collidesWith = 0xffffffffu;
+    bool collideInPlane = true;
 
     void Play();
     void Stop();   // stops emitting; living particles fade out
@@ -53,6 +62,7 @@ protected:
 
 private:
     float Random01();
+    bool Collide(Particle& p, Vec3 from, const std::vector<Collider*>& colliders);
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0;

@@ -96,6 +96,22 @@ void SyncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
+// A URI naming the file for SQLite's immutable mode, which reads the file
+// without any locking or index file.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool PathExists(const std::string& p) {
     std::error_code ec;
     return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
@@ -125,7 +141,7 @@ Prefs::Prefs(std::string filePath) : path_(std::move(filePath)), persistent_(!pa
         return;
     }
     std::map<std::string, Value, std::less<>> loaded;
-    if (Open(loaded)) {
+    if (Open(loaded) || readOnly_) {
         values_ = std::move(loaded);
         loaded_ = true;
     }
@@ -171,24 +187,66 @@ bool Prefs::Open(std::map<std::string, Value, std::less<>>& loaded) {
         MoveAside(reason);
         result = TryOpen(loaded, reason);
     }
-    if (result == OpenResult::Opened) return true;
+    if (result == OpenResult::Opened) {
+        if (readOnly_) Log::Info("Preferences: ", path_, " can be written again");
+        readOnly_ = false;
+        return true;
+    }
     loaded.clear();
+    // Already shown from the file and warned about: try again quietly.
+    if (readOnly_) return false;
+    if (!loaded_ && ReadWithoutWriting(loaded)) {
+        readOnly_ = true;
+        Log::Warning("Preferences: ", path_, " cannot be written (", reason,
+                     "); its values are shown and changes are kept in memory until it can be written");
+        return false;
+    }
     Log::Warning("Preferences: cannot open ", path_, " (", reason,
                  "); keeping preferences in memory and retrying at the next save");
     return false;
 }
 
-Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& loaded, std::string& reason) {
+bool Prefs::ReadWithoutWriting(std::map<std::string, Value, std::less<>>& loaded) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return false;
+    std::string reason;
+    // A store in a folder that takes no new files cannot get the index a
+    // shared read needs; it is read as it lies on disk.
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        loaded.clear();
+        if (TryOpen(loaded, reason, access) == OpenResult::Opened) return true;
+    }
+    loaded.clear();
+    Log::Warning("Preferences: cannot even read ", path_, " (", reason, ")");
+    return false;
+}
+
+Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& loaded, std::string& reason,
+                                 Access access) {
+    const bool writing = access == Access::ReadWrite;
     sqlite3* raw = nullptr;
-    const int openRc =
-        sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int openRc = SQLITE_OK;
+    if (writing) {
+        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (access == Access::ReadOnly) {
+        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        openRc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     Db db(raw);
     if (openRc != SQLITE_OK) {
         reason = ErrorText(db.get(), openRc);
-        return IsCorruptCode(openRc) ? OpenResult::Corrupt : OpenResult::Failed;
+        // Only a file opened for writing is ever judged damaged (and moved aside).
+        return writing && IsCorruptCode(openRc) ? OpenResult::Corrupt : OpenResult::Failed;
+    }
+    // SQLite quietly falls back to reading a file it may not write.
+    if (writing && sqlite3_db_readonly(db.get(), "main") == 1) {
+        reason = "the file is read-only";
+        return OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Reading without writing is the fallback after a wait already spent: no second wait.
+    sqlite3_busy_timeout(db.get(), writing ? kBusyTimeoutMs : 0);
     // The file comes from the device's storage: whatever it holds must not
     // be able to run code through triggers, views or schema functions.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -198,14 +256,14 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
 
     const auto fail = [&](const DbError& err, std::string_view what) {
         reason = std::string(what) + ": " + err.text;
-        return IsCorruptCode(err.code) ? OpenResult::Corrupt : OpenResult::Failed;
+        return writing && IsCorruptCode(err.code) ? OpenResult::Corrupt : OpenResult::Failed;
     };
 
     std::string check;
     if (auto err = Run(db.get(), "PRAGMA integrity_check", &check)) return fail(*err, "integrity check");
     if (check != "ok") {
         reason = "integrity check failed: " + check;
-        return OpenResult::Corrupt;
+        return writing ? OpenResult::Corrupt : OpenResult::Failed;
     }
 
     std::string versionText;
@@ -230,23 +288,27 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
     if (!fresh && (objects != 1 || !ours || version != kSchemaVersion)) {
         reason = "not a preference store (schema version " + std::to_string(version) + ", " +
                  std::to_string(objects) + " schema objects)";
-        return OpenResult::Corrupt;
+        return writing ? OpenResult::Corrupt : OpenResult::Failed;
     }
+    // An empty file read without writing holds nothing yet.
+    if (!writing && fresh) return OpenResult::Opened;
 
     // Only now that the file is known to be ours (or new) may it be changed.
-    std::string mode;
-    if (auto err = Run(db.get(), "PRAGMA journal_mode=WAL", &mode)) return fail(*err, "journal mode");
-    if (mode != "wal") Log::Warning("Preferences: ", path_, " runs in journal mode '", mode, "' instead of WAL");
-    if (auto err = Run(db.get(), "PRAGMA synchronous=FULL")) return fail(*err, "synchronous mode");
+    if (writing) {
+        std::string mode;
+        if (auto err = Run(db.get(), "PRAGMA journal_mode=WAL", &mode)) return fail(*err, "journal mode");
+        if (mode != "wal") Log::Warning("Preferences: ", path_, " runs in journal mode '", mode, "' instead of WAL");
+        if (auto err = Run(db.get(), "PRAGMA synchronous=FULL")) return fail(*err, "synchronous mode");
 
-    if (fresh) {
-        const std::string create = "BEGIN IMMEDIATE; " + std::string(kCreateSql) + "; PRAGMA user_version=" +
-                                   std::to_string(kSchemaVersion) + "; COMMIT";
-        const int rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            reason = "creating the schema: " + ErrorText(db.get(), rc);
-            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            return IsCorruptCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        if (fresh) {
+            const std::string create = "BEGIN IMMEDIATE; " + std::string(kCreateSql) + "; PRAGMA user_version=" +
+                                       std::to_string(kSchemaVersion) + "; COMMIT";
+            const int rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                reason = "creating the schema: " + ErrorText(db.get(), rc);
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+                return IsCorruptCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+            }
         }
     }
 
@@ -291,7 +353,7 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
     if (skipped > 0) {
         Log::Warning("Preferences: ", path_, " has ", skipped, " malformed entries; they read as absent");
     }
-    db_ = std::move(db);
+    if (writing) db_ = std::move(db);
     return OpenResult::Opened;
 }
 
@@ -387,7 +449,8 @@ bool Prefs::Save() {
     if (!db_) {
         std::map<std::string, Value, std::less<>> loaded;
         if (!Open(loaded)) {
-            Log::Error("Preferences: not saved, ", path_, " cannot be opened");
+            // A store shown read-only was warned about once; its changes wait quietly.
+            if (!readOnly_) Log::Error("Preferences: not saved, ", path_, " cannot be opened");
             return false;
         }
         if (!loaded_ && !clearPending_) {

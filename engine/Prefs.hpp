@@ -62,6 +62,9 @@ public:
     const std::string& FilePath() const { return path_; }
     // Whether there are changes Save() has not written yet.
     bool HasPendingChanges() const { return clearPending_ || !dirty_.empty(); }
+    // The file was read but cannot be written: changes stay in memory, and every
+    // Save tries again to write them.
+    bool ReadOnly() const { return readOnly_; }
 
     // The store game code reaches through PlayerPrefs; not owned.
     static Prefs* Current();
@@ -75,12 +78,18 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
 
     enum class OpenResult { Opened, Corrupt, Failed };
+    // How a file is opened: for writing, or only read (a store we cannot write,
+    // still shown); Immutable also reads a store whose folder takes no new files.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     void Set(std::string_view key, Value value);
     // Opens the file and reads it into loaded; a corrupt file is moved aside
     // and a fresh one created.
     bool Open(std::map<std::string, Value, std::less<>>& loaded);
-    OpenResult TryOpen(std::map<std::string, Value, std::less<>>& loaded, std::string& reason);
+    OpenResult TryOpen(std::map<std::string, Value, std::less<>>& loaded, std::string& reason,
+                       Access access = Access::ReadWrite);
+    // Reads a store that cannot be written, so its values show; false when even that fails.
+    bool ReadWithoutWriting(std::map<std::string, Value, std::less<>>& loaded);
     void MoveAside(const std::string& reason);
     // recoverDamage: on a damaged file, move it aside and write everything anew.
     bool Write(bool recoverDamage);
@@ -94,6 +103,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearPending_ = false;
+    // The file's values were read but it cannot be written (warned once).
+    bool readOnly_ = false;
 };
 
 // Static access to the current store, for game code.

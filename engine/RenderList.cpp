@@ -59,6 +59,7 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
                     auto* p = static_cast<const ParticleSystem*>(s.component);
                     item.kind = DrawItem::Kind::Particles;
                     item.particles = p;
+                    item.sortingLayer = p->sortingLayer;
                     item.sortingOrder = p->sortingOrder;
                     break;
                 }

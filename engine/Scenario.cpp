@@ -302,6 +302,37 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
+    if (cmd == "drag-object") {
+        // FROM and TO are names or paths as tap-object takes them; a name may hold
+        // spaces, so the words are split where both halves name a shown object.
+        if (w.size() < 3) return "drag-object needs FROM TO SECONDS";
+        double secs;
+        if (!ParseDuration(w.back(), secs)) return "drag-object needs SECONDS from 0 to " + FloatText(float(kMaxSeconds));
+        GameObject* from = nullptr;
+        GameObject* to = nullptr;
+        for (std::size_t k = 1; k + 1 < w.size() && !(from && to); ++k) {
+            std::string a1, a2;
+            for (std::size_t i = 0; i < k; ++i) a1 += (i ? " " : "") + w[i];
+            for (std::size_t i = k; i + 1 < w.size(); ++i) a2 += (i > k ? " " : "") + w[i];
+            from = engine_.Find(a1);
+            to = engine_.Find(a2);
+        }
+        if (!from || !to) return "drag-object: " + a.rest + " does not name two shown objects";
+        const Camera* cam = CameraFor(engine_, *from);
+        if (!cam) return "no camera shows " + from->name();
+        Vec2 p1 = cam->WorldToScreenPoint(from->transform().position()).xy();
+        Vec2 p2 = cam->WorldToScreenPoint(to->transform().position()).xy();
+        engine_.input().QueuePress(p1);
+        StepFrame();
+        long n = std::max(1L, long(std::ceil(secs / backend_.NextFrameSeconds() - 1e-9)));
+        for (long i = 1; i <= n; ++i) {
+            engine_.input().QueueMove(p1 + (p2 - p1) * (float(i) / float(n)));
+            StepFrame();
+        }
+        engine_.input().QueueRelease(p2);
+        StepFrame();
+        return {};
+    }
     if (cmd == "tap-object") {
         if (w.empty()) return "tap-object needs an object name";
         GameObject* g = engine_.Find(a.rest);

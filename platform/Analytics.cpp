@@ -71,6 +71,7 @@ void JsonLinesAnalytics::Log(const AnalyticsEvent& e) {
     out << "{\"service\":" << JsonQuote(e.service) << ",\"event\":" << JsonQuote(e.name);
     if (!e.parameterName.empty())
         out << ",\"parameter\":" << JsonQuote(e.parameterName) << ",\"value\":" << JsonQuote(e.parameterValue);
+    for (const auto& [k, v] : e.details) out << "," << JsonQuote(k) << ":" << JsonQuote(v);
     out << "}\n";
 }
 

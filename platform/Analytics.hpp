@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,8 @@ struct AnalyticsEvent {
     std::string name;
     std::string parameterName;
     std::string parameterValue;
+    // Further named values some services take (the attribution's campaign and package).
+    std::vector<std::pair<std::string, std::string>> details = {};
 };
 
 class Analytics {

@@ -90,6 +90,24 @@ PetPartsLayout PetPartsLayout::Parse(std::string_view xml) {
             l.stages[std::size_t(size - 1)].emplace_back(path, Pose(p));
         }
     }
+    for (pugi::xml_node m : root.children("mood")) {
+        const std::string name = m.attribute("name").as_string();
+        int which = -1;
+        for (int i = 0; i < kPetMoods; ++i)
+            if (name == MoodName(PetMood(i))) which = i;
+        if (which < 0) {
+            fail("mood '" + name.substr(0, 32) + "' is not one the pet has");
+            continue;
+        }
+        for (pugi::xml_node p : m.children("pose")) {
+            std::string path = p.attribute("part").as_string();
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+                fail("mood " + name + " poses unknown part '" + path + "'");
+                continue;
+            }
+            l.moods[std::size_t(which)].emplace_back(path, Pose(p));
+        }
+    }
     if (l.parts.empty()) fail("no parts: the pet has nothing to draw");
     return l;
 }
@@ -109,7 +127,18 @@ std::vector<std::string> PetPartsLayout::Paths() const {
     return out;
 }
 
-engine::PartPose PetPartsLayout::RestAt(const std::string& path, int stage) const {
+const char* PetPartsLayout::MoodName(PetMood m) {
+    switch (m) {
+        case PetMood::Bored: return "bored";
+        case PetMood::Tired: return "tired";
+        case PetMood::Dirty: return "dirty";
+        case PetMood::Hungry: return "hungry";
+        case PetMood::Sick: return "sick";
+    }
+    return "";
+}
+
+engine::PartPose PetPartsLayout::RestAt(const std::string& path, int stage, unsigned moodBits) const {
     engine::PartPose base;
     if (path == kRig) {
         base = rig;
@@ -120,23 +149,44 @@ engine::PartPose PetPartsLayout::RestAt(const std::string& path, int stage) cons
     const auto& offsets = stages[std::size_t(std::clamp(stage, 1, kStages) - 1)];
     for (const auto& [p, offset] : offsets)
         if (p == path) base = engine::Combine(base, offset);
+    for (int m = 0; m < kPetMoods; ++m) {
+        if (!(moodBits & MoodBit(PetMood(m)))) continue;
+        for (const auto& [p, offset] : moods[std::size_t(m)])
+            if (p == path) base = engine::Combine(base, offset);
+    }
     return base;
 }
 
-void PetParts::Update() {
-    if (ConstSet::size != appliedStage) ApplyStage(ConstSet::size);
+unsigned PetParts::MoodsNow() {
+    unsigned bits = 0;
+    if (ConstSet::isBored) bits |= MoodBit(PetMood::Bored);
+    if (ConstSet::isTired) bits |= MoodBit(PetMood::Tired);
+    if (ConstSet::isDirty) bits |= MoodBit(PetMood::Dirty);
+    if (ConstSet::isHungry) bits |= MoodBit(PetMood::Hungry);
+    if (ConstSet::isSick) bits |= MoodBit(PetMood::Sick);
+    return bits;
 }
 
-void PetParts::ApplyStage(int stage) {
+void PetParts::Update() {
+    const unsigned moods = MoodsNow();
+    if (ConstSet::size != appliedStage || moods != appliedMoods) Apply(ConstSet::size, moods);
+}
+
+void PetParts::ApplyStage(int stage) { Apply(stage, MoodsNow()); }
+
+void PetParts::Apply(int stage, unsigned moodBits) {
     appliedStage = stage;
+    appliedMoods = moodBits;
     for (const std::string& path : layout.Paths()) {
-        engine::PartPose rest = layout.RestAt(path, stage);
+        engine::PartPose rest = layout.RestAt(path, stage, moodBits);
         if (animator) animator->clipPose().SetRest(path, rest);
-        // Posed at once too, so the new stage shows even before the animator runs.
+        // Posed at once too, so the new stage and face show even before the animator runs.
         if (engine::Transform* t = transform().Find(path)) {
             t->SetLocalPosition(rest.position);
             t->SetLocalScale(rest.scale);
             t->SetLocalEulerAngles({0, 0, rest.rotation});
+            if (auto* sprite = t->gameObject().GetComponent<engine::SpriteRenderer>(); sprite && !rest.sprite.empty())
+                sprite->sprite = rest.sprite;
         }
     }
 }

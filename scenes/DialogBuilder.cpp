@@ -59,6 +59,12 @@ constexpr Vec2 kButton{2.1f, 0.78f};
 // About as many columns as the card's inner width holds at the body's size.
 constexpr int kBodyColumns = 34;
 constexpr int kButtonColumns = 16;
+constexpr int kTitleColumns = 26;
+
+GameObject* ChildNamed(GameObject* g, const char* name) {
+    Transform* t = g ? g->transform().Find(name) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
 
 xmlParserUIText* ReaderOf(GameObject* screen) {
     if (auto* r = screen->GetComponent<xmlParserUIText>()) return r;
@@ -102,6 +108,11 @@ GameObject* Button(Engine& e, GameObject* screen, GameObject* parent, const std:
     return b;
 }
 
+// A button's label moved over to make room for the icon at its left.
+void NextToIcon(GameObject* button) {
+    if (GameObject* label = ChildNamed(button, "Label")) label->transform().SetLocalPosition({0.25f, 0.03f, -0.01f});
+}
+
 GameObject* Body(Engine& e, GameObject* dialog, int entry, float y = kBodyY) {
     GameObject* body = Object(e, "Body", {0, y, -0.02f}, dialog);
     Label(body, 22, kOutlineInk, kLabelOrder);
@@ -114,11 +125,6 @@ struct Frame {
     GameObject* x = nullptr;
     GameObject* title = nullptr;
 };
-
-GameObject* ChildNamed(GameObject* g, const char* name) {
-    Transform* t = g ? g->transform().Find(name) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
 
 // The house's plain frame becomes the card of the house style; the dialog's own
 // component takes over its X and the back key.
@@ -141,11 +147,16 @@ Frame Restyle(GameObject* dialog) {
     }
     f.title = ChildNamed(dialog, "Title");
     if (f.title) {
-        f.title->transform().SetLocalPosition({0, kTitleY, -0.02f});
+        // Clear of the X; a long title takes two lines of the band.
+        f.title->transform().SetLocalPosition({-0.2f, kTitleY, -0.02f});
         if (auto* t = f.title->GetComponent<TextMesh>()) {
             t->color = kCream;
-            t->fontSize = 28;
+            t->fontSize = 26;
+            t->lineSpacing = 1.0f;
         }
+        if (auto* r = dialog->GetComponent<xmlParserUIText>())
+            for (auto& t : r->texts)
+                if (t.textTransform == f.title) t.wrapColumns = kTitleColumns;
     }
     f.x = ChildNamed(dialog, "X");
     if (f.x) {
@@ -258,19 +269,25 @@ void BuildWatchVideoForCoins(Engine& e, GameObject* dialog, const DialogLinks& l
     const Frame f = Restyle(dialog);
     auto* d = Attach<WatchVideoForCoinsDialog>(f, links);
     Body(e, dialog, TextIds::DialogBody(5));
-    Icon(e, dialog, "Chest", "Dialogs/chest", {-0.9f, 0.05f, -0.02f}, {1.1f, 0.92f});
-    Icon(e, dialog, "Coin", "Hud/coin", {0.25f, 0.05f, -0.02f}, {0.5f, 0.5f});
-    d->coinsAmount = Label(Object(e, "CoinsAmount", {1.1f, 0.05f, -0.02f}, dialog), 30, kOutlineInk, kLabelOrder);
-    GameObject* watch = Button(e, dialog, dialog, "WatchButton", "Dialogs/button_green", {0.45f, kButtonY, -0.05f},
-                               {2.6f, 0.78f}, 21);
-    Icon(e, watch, "VideoIcon", "Dialogs/video", {-1.0f, 0, -0.01f}, {0.5f, 0.4f}, kLabelOrder);
+    Icon(e, dialog, "Chest", "Dialogs/chest", {-0.9f, 0.2f, -0.02f}, {1.0f, 0.84f});
+    Icon(e, dialog, "Coin", "Hud/coin", {0.25f, 0.2f, -0.02f}, {0.5f, 0.5f});
+    d->coinsAmount = Label(Object(e, "CoinsAmount", {1.1f, 0.2f, -0.02f}, dialog), 30, kOutlineInk, kLabelOrder);
+    GameObject* watch = Button(e, dialog, dialog, "WatchButton", "Dialogs/button_green", {0, -0.7f, -0.05f},
+                               {2.8f, 0.78f}, 21);
+    Icon(e, watch, "VideoIcon", "Dialogs/video", {-1.05f, 0, -0.01f}, {0.5f, 0.4f}, kLabelOrder);
+    NextToIcon(watch);
     d->watchButton = T(watch);
     // The tick: left on, the next offer plays the video without asking.
-    GameObject* box = Object(e, "CheckmarkButton", {-1.65f, kButtonY, -0.05f}, dialog);
-    Sprite(box, "Dialogs/checkbox", {0.6f, 0.6f}, kWhite, kButtonOrder);
-    Hit(box, {0.6f, 0.6f});
-    d->checkmark = Icon(e, box, "Checkmark", "Dialogs/checkmark", {0, 0, -0.01f}, {0.6f, 0.6f}, kLabelOrder);
+    GameObject* box = Object(e, "CheckmarkButton", {-1.75f, -1.42f, -0.05f}, dialog);
+    Sprite(box, "Dialogs/checkbox", {0.44f, 0.44f}, kWhite, kButtonOrder);
+    Hit(box, {0.5f, 0.5f});
+    d->checkmark = Icon(e, box, "Checkmark", "Dialogs/checkmark", {0, 0, -0.01f}, {0.44f, 0.44f}, kLabelOrder);
     d->checkmarkBtn = T(box);
+    GameObject* label = Object(e, "DontAskAgain", {-1.42f, -1.42f, -0.02f}, dialog);
+    TextMesh* t = Label(label, 20, kOutlineInk, kLabelOrder);
+    t->anchor = TextAnchor::MiddleLeft;
+    t->alignment = TextAlignment::Left;
+    Localize(dialog, label, TextIds::kDontAskAgain, "don't ask again");
 }
 
 void BuildReward(Engine& e, GameObject* dialog, const DialogLinks& links) {
@@ -324,7 +341,7 @@ void BuildAfterShower(Engine& e, GameObject* dialog, const DialogLinks& links) {
     if (f.title) {
         GameObject* full = Object(e, "TitleFull", f.title->transform().localPosition(), dialog);
         Label(full, 28, kCream, 63);
-        Localize(dialog, full, 95, "title after a meal");
+        Localize(dialog, full, TextIds::kCompletelyFull, "title after a meal");
         full->SetActive(false);
         d->completelyFullTXT = full;
     }
@@ -335,6 +352,7 @@ void BuildAfterShower(Engine& e, GameObject* dialog, const DialogLinks& links) {
     GameObject* watch = Button(e, dialog, dialog, "WatchButton", "Dialogs/button_green", {0, kButtonY, -0.05f},
                                {2.8f, 0.78f}, 21);
     Icon(e, watch, "VideoIcon", "Dialogs/video", {-1.05f, 0, -0.01f}, {0.5f, 0.4f}, kLabelOrder);
+    NextToIcon(watch);
     d->watchButton = T(watch);
     d->coinsController = links.coins;
 }
@@ -391,15 +409,19 @@ void HoldBackUntilGate(Engine& e, PermissionsCheckThenStart* gate, std::size_t f
 
 namespace {
 
-template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* name, int bodyEntry, int okEntry,
-                                      const char* art) {
+template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* name, int titleEntry, int bodyEntry,
+                                      int okEntry, const char* art) {
     GameObject* root = Object(e, name, {0, 0, -7}, hub);
     root->SetActive(false);
     Hit(root, {5.4f, 9.6f});
     Sprite(Object(e, "Dim", {0, 0, 0.1f}, root), "Dialogs/dim", {5.4f, 9.6f}, kWhite, 90);
     Sprite(Object(e, "Card", {0, 0.2f, 0.05f}, root), "Dialogs/card", {4.8f, 4.4f}, kWhite, 91);
-    Icon(e, root, "Picture", art, {0, 1.25f, -0.02f}, {0.9f, 1.0f}, 92);
-    GameObject* body = Object(e, "Body", {0, 0.0f, -0.02f}, root);
+    // The card's band is the top 70 of its 340 units.
+    GameObject* title = Object(e, "Title", {-0.2f, 2.4f - 4.4f * 35.0f / 340.0f, -0.02f}, root);
+    Label(title, 26, kCream, 93);
+    Localize(root, title, titleEntry, "title", kTitleColumns);
+    Icon(e, root, "Picture", art, {0, 0.95f, -0.02f}, {0.8f, 0.9f}, 92);
+    GameObject* body = Object(e, "Body", {0, -0.1f, -0.02f}, root);
     Label(body, 22, kOutlineInk, 93);
     Localize(root, body, bodyEntry, "body", kBodyColumns);
     GameObject* ok = Object(e, "OkDugme", {0, -1.25f, -0.05f}, root);
@@ -422,9 +444,11 @@ void BuildMicrophonePrompts(Engine& e, GameObject* hubObject) {
     auto* hub = hubObject->GetComponent<Comunication>();
     if (!hub) return;
     hub->mikrofonEkranAndroid =
-        Prompt<MikrofonEkranPrvaScenaAndroid>(e, hubObject, "MikrofonEkranAndroid", 200, 1, "Dialogs/mic");
+        Prompt<MikrofonEkranPrvaScenaAndroid>(e, hubObject, "MikrofonEkranAndroid", TextIds::DialogTitle(9), 200, 1,
+                                              "Dialogs/mic");
     hub->mikrofonEkranAndroid2 =
-        Prompt<MikrofonEkranPrvaScenaAndroid2>(e, hubObject, "MikrofonEkranAndroid2", 211, 228, "Dialogs/mic_off");
+        Prompt<MikrofonEkranPrvaScenaAndroid2>(e, hubObject, "MikrofonEkranAndroid2", TextIds::DialogTitle(22), 211,
+                                               228, "Dialogs/mic_off");
 }
 
 // ------------------------------------------------------------------ entry scene

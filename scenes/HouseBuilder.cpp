@@ -1,6 +1,7 @@
 #include "scenes/HouseBuilder.hpp"
 
 #include "rooms/LivingRoomMain.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
 #include "ui/Loader.hpp"
@@ -16,11 +17,11 @@ namespace {
 
 constexpr Vec2 kScreen{5.4f, 9.6f};
 
+// A piece of a room; its art is "<room art>/<name>".
 struct Furniture {
     const char* name;
     Vec3 pos;
     Vec2 size;
-    Color colour;
 };
 
 GameObject* Room(Engine& e, const std::string& name, const std::string& art, const std::vector<Furniture>& items) {
@@ -28,7 +29,8 @@ GameObject* Room(Engine& e, const std::string& name, const std::string& art, con
     room->SetActive(false);
     Sprite(Object(e, "Background", {0, 0, 0.5f}, room), art, kScreen, Color::White(), 0);
     int order = 2;
-    for (const Furniture& f : items) Sprite(Object(e, f.name, f.pos, room), "", f.size, f.colour, order++);
+    for (const Furniture& f : items)
+        Sprite(Object(e, f.name, f.pos, room), art + "/" + f.name, f.size, Color::White(), order++);
     return room;
 }
 
@@ -45,17 +47,16 @@ GameObject* Screen(Engine& e, const std::string& name, const std::string& title,
     root->SetActive(false);
     Hit(root, kScreen);
     if (dialog) {
-        Sprite(Object(e, "Dim", {0, 0, 0.1f}, root), "", kScreen, {0, 0, 0, 0.45f}, order);
-        Sprite(Object(e, "Box", {0, 0.2f, 0.05f}, root), "", {4.4f, 3.2f}, {1, 0.97f, 0.9f, 1}, order + 1);
+        Sprite(Object(e, "Dim", {0, 0, 0.1f}, root), "Ui/dim", kScreen, {0, 0, 0, 0.45f}, order);
+        Sprite(Object(e, "Box", {0, 0.2f, 0.05f}, root), "Ui/panel_frame", {4.4f, 3.2f}, Color::White(), order + 1);
     } else {
-        Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "", kScreen, {0.99f, 0.93f, 0.8f, 1}, order);
+        Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "Ui/panel_backdrop", kScreen, Color::White(), order);
     }
     const float titleY = dialog ? 1.3f : 3.9f;
     Text(Object(e, "Title", {0, titleY, 0}, root), title, dialog ? 30 : 40, kInk, order + 3);
     const Vec3 xPos = dialog ? Vec3{1.85f, 1.45f, -0.05f} : Vec3{2.25f, 4.35f, -0.05f};
     GameObject* x = Object(e, "X", xPos, root);
-    Sprite(x, "", {0.6f, 0.6f}, {0.9f, 0.35f, 0.3f, 1}, order + 4);
-    Text(Object(e, "Label", {0, 0, 0}, x), "X", 30, Color::White(), order + 5);
+    Sprite(x, "Ui/button_close", {0.6f, 0.6f}, Color::White(), order + 4);
     Hit(x, {0.6f, 0.6f});
     auto* frame = root->AddComponent<ScreenFrame>();
     frame->kind = kind;
@@ -67,12 +68,12 @@ GameObject* Screen(Engine& e, const std::string& name, const std::string& title,
 
 void BuildRooms(Engine& e, HouseRefs& out) {
     GameObject* living = Room(e, "0LivingRoom", "Rooms/living",
-                              {{"Rug", {0, -3.0f, 0}, {3.6f, 0.8f}, {0.85f, 0.4f, 0.35f, 1}},
-                               {"Sofa", {0, -0.5f, 0}, {3.2f, 1.3f}, {0.45f, 0.6f, 0.85f, 1}},
-                               {"Lamp", {-2.2f, 0.2f, 0}, {0.5f, 2.2f}, {0.98f, 0.85f, 0.45f, 1}},
-                               {"GameConsole", {-1.75f, -2.35f, 0}, {1.2f, 0.8f}, {0.3f, 0.3f, 0.38f, 1}},
-                               {"DentistConsole", {1.75f, -2.35f, 0}, {1.2f, 0.8f}, {0.95f, 0.95f, 1, 1}},
-                               {"Kovceg", {1.8f, -0.9f, -0.2f}, {0.9f, 0.7f}, {0.75f, 0.5f, 0.2f, 1}}});
+                              {{"Rug", {0, -3.0f, 0}, {3.6f, 0.8f}},
+                               {"Sofa", {0, -0.55f, 0}, {3.6f, 1.3f}},
+                               {"Lamp", {-2.2f, -0.1f, 0}, {0.5f, 2.2f}},
+                               {"GameConsole", {-1.75f, -2.35f, 0}, {1.2f, 0.8f}},
+                               {"DentistConsole", {1.75f, -2.35f, 0}, {1.2f, 0.8f}},
+                               {"Kovceg", {1.8f, -0.9f, -0.2f}, {0.9f, 0.7f}}});
     auto* lr = living->AddComponent<LivingRoomMain>();
     GameObject* console = Part(living, "GameConsole");
     GameObject* dentist = Part(living, "DentistConsole");
@@ -88,25 +89,22 @@ void BuildRooms(Engine& e, HouseRefs& out) {
 
     out.rooms[0] = living;
     out.rooms[1] = Room(e, "1 Kitchen", "Rooms/kitchen",
-                        {{"Counter", {0, 0.1f, 0}, {5.4f, 1.1f}, {0.85f, 0.72f, 0.55f, 1}},
-                         {"Fridge", {-2.0f, 0.6f, 0}, {1.2f, 3.0f}, {0.93f, 0.95f, 0.97f, 1}},
-                         {"Table", {0, -2.6f, 0}, {3.4f, 0.9f}, {0.7f, 0.45f, 0.3f, 1}},
-                         {"FoodPlate", {0, -2.2f, -0.1f}, {1.0f, 0.3f}, {1, 1, 1, 1}}});
+                        {{"Counter", {0, -0.25f, 0}, {5.4f, 1.1f}},
+                         {"Fridge", {-2.0f, 0.7f, 0}, {1.2f, 3.0f}},
+                         {"Table", {0, -2.6f, 0}, {3.4f, 0.9f}}});
     out.rooms[2] = Room(e, "2 BathRoom", "Rooms/bathroom",
-                        {{"Bathtub", {1.2f, -2.1f, 0}, {2.8f, 1.4f}, {0.97f, 0.98f, 1, 1}},
-                         {"Shower", {1.9f, 1.6f, 0}, {0.8f, 0.5f}, {0.7f, 0.75f, 0.8f, 1}},
-                         {"Toilet", {-1.9f, -2.1f, 0}, {1.0f, 1.4f}, {1, 1, 1, 1}},
-                         {"Towel", {-1.6f, 1.0f, 0}, {0.9f, 1.4f}, {0.95f, 0.55f, 0.65f, 1}}});
+                        {{"Bathtub", {1.2f, -2.1f, 0}, {2.8f, 1.4f}}});
     out.rooms[3] = Room(e, "3 BedRoom", "Rooms/bedroom",
-                        {{"Bed", {0, -1.9f, 0}, {4.2f, 1.8f}, {0.55f, 0.45f, 0.8f, 1}},
-                         {"Pillow", {-1.4f, -1.2f, -0.1f}, {1.1f, 0.5f}, {0.98f, 0.96f, 1, 1}},
-                         {"NightLamp", {2.2f, -0.5f, 0}, {0.5f, 1.0f}, {0.98f, 0.88f, 0.5f, 1}},
-                         {"Wardrobe", {-2.1f, 1.0f, 0}, {1.0f, 2.6f}, {0.6f, 0.42f, 0.3f, 1}}});
+                        {{"Wardrobe", {-2.1f, 0.2f, 0}, {1.0f, 2.6f}},
+                         {"Bed", {0, -1.9f, 0}, {4.2f, 1.8f}},
+                         {"Pillow", {-1.4f, -1.2f, -0.1f}, {1.1f, 0.5f}}});
+    // Their care objects: the carousel, the toilet and the bath, the lamp and the night.
+    BuildCareRooms(e, out);
 
     // The living room's accessories show with the room and its decoration editor only.
     out.accessoriesLivingRoom = Object(e, "AccessoriesLivingRoom", {0, 0, 4.5f});
-    Sprite(Object(e, "Plant", {2.2f, -1.4f, 0}, out.accessoriesLivingRoom), "", {0.6f, 1.3f},
-           {0.35f, 0.7f, 0.4f, 1}, 6);
+    Sprite(Object(e, "Plant", {2.2f, -1.4f, 0}, out.accessoriesLivingRoom), "Rooms/living/Plant", {0.6f, 1.3f},
+           Color::White(), 6);
     out.accessoriesLivingRoom->SetActive(false);
 
     const char* interfaces[] = {"LivingRoomInterface", "KitchenInterface", "BathRoomInterface", "BedRoomInterface"};
@@ -182,14 +180,14 @@ void BuildHouseLoader(Engine& e, HouseRefs& out) {
     GameObject* root = Object(e, "LoaderGoogleGlavna", {0, 0, -6});
     root->SetActive(false);
     Hit(root, kScreen);
-    Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "", kScreen, {0.98f, 0.8f, 0.45f, 1}, 80);
+    Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "Ui/loader_backdrop", kScreen, Color::White(), 80);
     Text(Object(e, "Title", {0, 0.6f, 0}, root), "Loading", 40, kInk, 83);
     // The bar grows from its left end; scale 4 is the full width of its frame.
     GameObject* frame = Object(e, "BarFrame", {0, -0.3f, 0}, root);
-    Sprite(frame, "", {4.1f, 0.32f}, {1, 1, 1, 1}, 81);
+    Sprite(frame, "Ui/loader_frame", {4.1f, 0.32f}, Color::White(), 81);
     GameObject* pivot = Object(e, "LoaderBar", {-2.0f, 0, -0.01f}, frame);
     pivot->transform().SetLocalScale({0, 1, 1});
-    Sprite(Object(e, "Fill", {0.5f, 0, 0}, pivot), "", {1.0f, 0.22f}, {0.35f, 0.75f, 0.4f, 1}, 82);
+    Sprite(Object(e, "Fill", {0.5f, 0, 0}, pivot), "Ui/loader_fill", {1.0f, 0.22f}, Color::White(), 82);
     auto* loader = root->AddComponent<Loader>();
     loader->loader_bar = &pivot->transform();
     out.loader = root;

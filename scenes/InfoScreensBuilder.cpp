@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "platform/Settings.hpp"
 #include "scenes/SwipeListBuilder.hpp"
 #include "ui/CreditsFullScreenInterface.hpp"
 #include "ui/FitText.hpp"
@@ -89,8 +90,8 @@ void BuildInfoScreens(Engine& e, const std::array<GameObject*, 20>& panels) {
               {"MusicBy", "Ui/icon_music", 221, "Vellop"},
               {"Thanks", "Ui/icon_star", 223}},
              kRowHeight, 22);
-        s->musicAddress = kMusicCreditAddress;
-        s->licenceAddress = kLicenceAddress;
+        s->musicAddress = platform::Settings::Current().Get(kMusicCreditAddressSetting);
+        s->licenceAddress = platform::Settings::Current().Get(kLicenceAddressSetting);
         // The two links sit in the bottom band, under the list.
         s->musicLink = AddTextButton(e, p, p, "MusicLink", "Ui/button_link", {-1.2f, -4.05f, -0.4f}, {2.2f, 0.6f},
                                      221, order::kButton);

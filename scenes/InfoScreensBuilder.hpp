@@ -10,9 +10,9 @@ class GameObject;
 
 namespace scenes {
 
-// The addresses the credits screen's two link buttons open.
-inline constexpr const char* kLicenceAddress = "https://creativecommons.org/licenses/by/3.0/";
-inline constexpr const char* kMusicCreditAddress = "https://vellop.game/credits/music";
+// The settings naming the addresses of the credits screen's two link buttons.
+inline constexpr const char* kLicenceAddressSetting = "credits_licence_url";
+inline constexpr const char* kMusicCreditAddressSetting = "credits_music_url";
 
 void BuildInfoScreens(engine::Engine& e, const std::array<engine::GameObject*, 20>& panels);
 

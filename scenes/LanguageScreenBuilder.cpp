@@ -81,8 +81,8 @@ void BuildLanguageScreen(Engine& e, GameObject* panel) {
     FrameListPanel(e, panel, layout);
     screen->backButton = AddBackButton(e, panel, panel);
 
-    GameObject* heading = Child(e, "Heading", {0, 3.45f, -0.4f}, panel);
-    Label(heading, 20, order::kTitle);
+    GameObject* heading = Child(e, "Heading", {0, 3.53f, -0.4f}, panel);
+    Label(heading, 18, order::kTitle);
     heading->AddComponent<FitText>()->maxWidth = 4.4f;
     AddText(panel, heading, TextIds::kChooseLanguage, "heading");
 

@@ -14,12 +14,15 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
@@ -65,6 +68,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     GameObject* hubObject = Object(e, "Comunication", {});
     hubObject->AddComponent<Comunication>();
+    Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -100,6 +104,9 @@ void BuildMainScene(Engine& e) {
     // The controls common to the care rooms: the HUD.
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});
     HudRefs hud = BuildHud(e, common, cam);
+    // The thought bubbles go with the common controls: hidden with them when the
+    // rooms go off or a panel opens.
+    if (pet.bubbles) pet.bubbles->transform().SetParent(&common->transform());
 
     // Panels, then dialogs, then the loading screen over everything.
     BuildScreens(e, house);
@@ -108,8 +115,8 @@ void BuildMainScene(Engine& e) {
     mediator->LoaderGoogleGlavna = house.loader;
 
     // The models start in this order: level, needs, then the navigator.
-    GameObject* dress = Object(e, "DressCharacter", {});
-    auto* wardrobe = dress->AddComponent<DressCharacter>();
+    DecorRefs decor = BuildCatalogues(e, house, pet, hud);
+    auto* wardrobe = decor.wardrobe;
 
     auto* lc = Object(e, "LevelControler", {})->AddComponent<LevelController>();
     lc->textLevel = hud.levelText;
@@ -148,6 +155,7 @@ void BuildMainScene(Engine& e) {
         rooms->rooms3D[i] = house.rooms[i];
         roomControls->RoomsInterface[i] = house.roomInterfaces[i];
     }
+    WireEditorRooms(decor, rooms);
     rooms->accessoriesLivingRoom = house.accessoriesLivingRoom;
     rooms->avatarRootParent = pet.character;
     PlacePet(*placer, &pet.character->transform());
@@ -191,6 +199,7 @@ void BuildMainScene(Engine& e) {
             frame->EnergyControllerTrans = &energyObj->transform();
         }
     house.livingRoom->ControlFlowTransform = &cfObj->transform();
+    WireCareRooms(e, house, pet, cfObj);
 
     auto* coins = Object(e, "ControlCoins", {})->AddComponent<CoinsController>();
     coins->HudCamera = cam;

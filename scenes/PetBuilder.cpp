@@ -31,7 +31,8 @@ constexpr const char* kPartsResource = "Pet/pet_parts.xml";
 constexpr const char* kClipsResource = "Animations/pet_clips.xml";
 constexpr const char* kBubblesResource = "Pet/bubbles.xml";
 constexpr const char* kBankResource = "Sounds/bank.xml";
-constexpr int kBubbleOrder = 40;
+// Over the pet and the HUD, under the panels and dialogs (40 and up).
+constexpr int kBubbleOrder = 34;
 // Seconds a bubble stays before it hides itself: long enough to read and tap.
 constexpr float kNeedBubbleSeconds = 3.5f;
 constexpr float kAdvertBubbleSeconds = 6;
@@ -126,14 +127,16 @@ PetRefs BuildPet(Engine& e) {
     parts->animator = animator;
     parts->ApplyStage(ConstSet::size);
 
-    GameObject* flies = Object(e, "Flies", {0.2f, 0.2f, 0}, pet);
-    Sprite(flies, "", {0.5f, 0.3f}, {0.2f, 0.2f, 0.2f}, 13);
+    // Flies buzz over its head, dirt sits on its tummy and sides (never over its eyes).
+    GameObject* flies = Object(e, "Flies", {0.4f, 1.3f, 0}, pet);
+    Sprite(flies, "Pet/flies", {1.1f, 0.66f}, Color::White(), 13);
     flies->SetActive(false);
     refs.flies = flies;
     GameObject* dirt = Object(e, "Dirt", {0, 0, 0}, pet);
+    const Vec3 spots[3] = {{-0.62f, -0.45f, 0}, {0.58f, -0.3f, 0}, {0.05f, -0.78f, 0}};
     for (int i = 0; i < 3; ++i)
-        Sprite(Object(e, "Spot" + std::to_string(i), {-0.5f + 0.5f * float(i), -0.2f + 0.25f * float(i % 2), 0}, dirt),
-               "", {0.35f, 0.3f}, {1, 1, 1, 0.3f}, 13);
+        Sprite(Object(e, "Spot" + std::to_string(i), spots[i], dirt), "Pet/dirt_spot", {0.42f, 0.36f},
+               {1, 1, 1, 0.3f}, 13);
     dirt->SetActive(false);
     refs.dirt = dirt;
     const char* effects[] = {"EfekatEnergy", "EfekatHungry", "EfekatMax", "EfekatSize"};

@@ -213,15 +213,19 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     GameObject* groups = Object(e, "Dugmici", {0, buttonsY, -0.1f}, panel);
     // 0: Stop, with the hand pointing at it now and then.
     GameObject* g0 = Object(e, "Stanje 0", {}, groups);
-    GameObject* stop = Object(e, "StopDugme", {0, 0, 0}, g0);
-    Sprite(stop, "Wheel/stop", {1.1f, 1.1f}, kWhite, 46);
-    Hit(stop, {1.1f, 1.1f});
-    GameObject* hand = Object(e, "Ruka", {0.7f, -0.55f, -0.02f}, g0);
+    GameObject* stop = Button(e, panel, g0, "StopDugme", "Dialogs/button_red", {0, 0, 0}, big, TextIds::kStop);
+    Sprite(Object(e, "Sign", {-1.0f, 0.02f, -0.01f}, stop), "Wheel/stop", {0.5f, 0.5f}, kWhite, 48);
+    GameObject* hand = Object(e, "Ruka", {1.15f, -0.5f, -0.02f}, g0);
     Sprite(hand, "Wheel/hand", {0.6f, 0.75f}, kWhite, 49);
     g0->AddComponent<AktivirajRukuNaStopDugme>()->ruka = hand;
-    // 1: slowing down; the Stop sign waits greyed out.
+    // 1: slowing down; the Stop button waits greyed out.
     GameObject* g1 = Object(e, "Stanje 1", {}, groups);
-    Sprite(Object(e, "StopCeka", {0, 0, 0}, g1), "Wheel/stop", {1.1f, 1.1f}, {0.75f, 0.7f, 0.65f, 0.7f}, 46);
+    GameObject* waiting = Object(e, "StopCeka", {0, 0, 0}, g1);
+    Sprite(waiting, "Dialogs/button_red", big, {0.8f, 0.75f, 0.7f, 0.6f}, 46);
+    Sprite(Object(e, "Sign", {-1.0f, 0.02f, -0.01f}, waiting), "Wheel/stop", {0.5f, 0.5f}, {1, 1, 1, 0.6f}, 48);
+    GameObject* waitLabel = Object(e, "Label", {0, 0.03f, -0.01f}, waiting);
+    Text(waitLabel, "", 28, {1, 0.96f, 0.88f, 0.6f}, 48);
+    Localize(panel, waitLabel, TextIds::kStop, "stop, waiting", 16);
     // 2: Collect.
     GameObject* g2 = Object(e, "Stanje 2", {}, groups);
     Button(e, panel, g2, "CollectDugme", "Dialogs/button_green", {0, 0, 0}, big, 19);

@@ -1,10 +1,20 @@
 #pragma once
 // The communication hub (object "Comunication"): one instance for the whole run,
-// reached through `cs` or by messages by name. This first form carries the logging
-// the game's state needs and the hub's flags; the platform calls come later.
+// reached through `cs` or by messages by name. Every scene and the phone's native
+// side talk to the platform through it: the start-up chain, native messages,
+// permissions, scores, links, shares, installed apps, social rewards and analytics.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
+
+namespace engine {
+class GameObject;
+}
+class ControlFlow;
+class GPlayScript;
 
 class Comunication : public engine::Component {
 public:
@@ -14,21 +24,169 @@ public:
     static bool noviRate;
     static bool moguNotifikacije;
     static bool blockListeningVideo;
-    // Whether the platform reports the microphone permission granted.
+    // The last answer of CheckMicPermision (the platform's permission service decides).
     static bool microphonePermission;
 
-    Comunication();
-    void Awake() override;
-    void OnDestroy() override;
+    // Seconds of the social-reward check after a resume, and of the wait before a
+    // save-slot count asked for after a cloud download.
+    static constexpr double kSocialCheckDelay = 1.0;
+    static constexpr double kSlotCountDelay = 5.0;
+    // Slot files are numbered from 1; the count never looks past this one.
+    static constexpr int kMaxSlotFile = 1000;
+    static constexpr int kLeaderboards = 7;
 
-    void LogujFirebase(std::string name);
-    void LogujFirebaseParameter(const std::string& name, const std::string& value);
-    void LogujAppsFlyer(const std::string& name);
-    void LogujFlurryDogadjaj(std::string text);
-    void SkloniChartboost() {}
-
+    // Scene data: the loading screen, the two microphone pre-prompt screens and the
+    // games-service glue. Kept as object ids, so a scene that is gone leaves none behind.
+    void SetLoader(engine::GameObject* g);
+    void SetScoreReceiver(GPlayScript* glue);
+    engine::GameObject* loader() const;
     // The two microphone pre-prompts, children of this object, hidden until the start gate shows one.
     engine::GameObject* mikrofonEkranAndroid = nullptr;
     engine::GameObject* mikrofonEkranAndroid2 = nullptr;
-    static bool CheckMicPermision() { return microphonePermission; }
+    ControlFlow* controlFlow() const;
+
+    // How the photo screen tells which photo is on show (the tweet shares that one);
+    // -1 while no photo screen has said.
+    static std::function<int()> shownPhoto;
+
+    bool poceoUcitavanjeScene = false;
+    bool scrub = false;
+    int kolicinaNamirnicaPotions[4] = {0, 0, 0, 0};
+    bool FollowVK = false, SubscribeYoutube = false, FBLikeCompany = false, FBLikePage = false, ShareGame = false,
+         Tweet = false, FollowOnTwitter = false, GoogleInvite = false;
+    int brojFajlova = 1;
+    int brojNadjenih = 0;
+    double ReklameStep = 30;
+    std::string arg_za_reklame, native_lokacija;
+
+    Comunication();
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // ---- lifecycle and start-up chain ----
+    void UvodnaReklamaKraj(std::string);
+    void UpaliLoader(std::string);
+    void PodesiJezik(std::string jezik);
+    void UpaliIgru(std::string pom);
+    void PodesiNaPocetku();
+    void ProveraDozvola();
+    void Scrub(std::string);
+    void UcitajGlavnuScenu();
+    void CancelNotifications();
+    void OnSceneLoaded(int buildIndex);
+    void OnResume();
+
+    // ---- native messages, permissions, cloud saves, scores ----
+    void ImaPermisiju(std::string arg);
+    void NemaPermisiju(std::string arg);
+    void PrikaziPrviDijalog(std::string arg);
+    void PrikaziDrugiDijalog(std::string arg);
+    void PozoviPermisijuMicrophone();
+    static bool CheckMicPermision();
+    void GoToSettingsMicrophone();
+    void OsveziGaleriju(std::string);
+    void ScoreZaSmash(int score);
+    void ScoreZaFlappy(int score);
+    void ScoreZaSpikes(int score);
+    void ScoreZaSnakes(int score);
+    void ScoreZaWatchOut(int score);
+    void ScoreZaJump(int score);
+    void ScoreZaMajmune(int score);
+    void SnimiFajloveSaClauda();
+    void SnimljeniSuFajloviSaClauda(std::string);
+    void ProveriBrojSnimljenihFajlova();
+    void UspesnoSnimljenoNaClaud(std::string);
+    void GreskaUSnimanju(std::string);
+    void NijeDostupanClaud(std::string);
+    void ProveraInterneta();
+    void ProverioNet(std::string arg);
+    void ProverioUpdate();
+    void NoviRate(std::string arg);
+    void RazneFunkcije(std::string);
+    void OnemoguciResume();
+    void SendAppToBackground();
+    void ErrorDialogAS(std::string);
+    void ChartboostOn(std::string);
+    void ChartboostOff(std::string);
+    void SkloniChartboost() {}
+    void PodesiChatHead(std::string) {}
+    void Tvitni(std::string) {}
+    void NothingToDo() {}
+
+    // ---- links, shares, installed apps, social rewards ----
+    void PodesiShopInstalirane();
+    void PodesavamAkoImaInstalirane(std::string app);
+    void PodesavamAkoNemaInstalirane(std::string app);
+    void ProveriDownload();
+    void PodesiIkoniceNakonProvere(std::string);
+    void OtvoriIgru(std::string game);
+    void AppsFlyerCrossPromo(const std::string& game, const std::string& odakle);
+    void Rate();
+    void MoreGames();
+    void ContactUs();
+    void OpenPrivacy();
+    void CallFAQ();
+    void OtvoriLink(std::string link);
+    std::string VratiTekstZaTvitSlike() const;
+    static std::string ShareText();
+    void InstagramShareSlike(std::string path);
+    void TwitterShareSlike(std::string);
+    void FaceShareSlike(std::string path);
+    void DefaultShareSlike(std::string path);
+    void TumbrlShareSlike(std::string);
+    void UspesanFacebookShareShop(std::string);
+    void UspesanInstaShareShop(std::string);
+    void UspesanTwitterShareShop(std::string);
+    void UspesanDefaultShareShop(std::string);
+    void CallFollowVK();
+    void CallSubscribeYoutube();
+    void CallFBLikeCompany();
+    void CallFBLikePage();
+    void CallShareGame();
+    void CallTweet();
+    void CallFollowOnTwitter();
+    void CallGoogleInvite();
+    void ZapratioVK(std::string);
+    void SubscribovaoYT(std::string);
+    void LajkovaoCompany(std::string);
+    void LajkovaoPage(std::string);
+    void ShareovaoGame(std::string);
+    void Tvitovao(std::string);
+    void ZapratioTW(std::string);
+    void GoogleInviteSuccesfull(std::string);
+    void ProveriShopDugmice();
+    void Invajtovao(std::string);
+
+    // ---- analytics ----
+    void LogujFirebase(std::string name);
+    void LogujFirebaseParameter(const std::string& name, const std::string& value);
+    void LogujAppsFlyer(std::string name);
+    void LogujFlurryDogadjaj(std::string text);
+    void LogujDogadjaj(std::string text);
+    void LogujFBDogadjaj(std::string) {}
+    void LogujFlurry(std::string) {}
+    // A first-time player's funnel event, once per install: the preference of the
+    // event's own name is written "asd" and the event sent, unless it is there already.
+    // `value` non-empty sends it as the event's parameter.
+    bool LogujPrviPut(const std::string& name, const std::string& value = "");
+
+    // Puts the class-wide flags back to their process-start values (tests).
+    static void ResetStatics();
+
+private:
+    struct SocialOffer;
+    static const SocialOffer& Offer(int which);
+    void CallOffer(int which);
+    void PayOffer(int which);
+    void ShareFile(const std::string& path, const std::string& package, const std::string& text);
+    void OpenAddress(const std::string& what, const std::string& url);
+    void ScoreFor(int board, int score);
+    void PermissionAnswered(const std::string& arg, bool granted);
+    engine::Task SocialCheck();
+    engine::GameObject* Resolve(std::uint64_t id) const;
+
+    std::uint64_t loader_ = 0, scoreGlue_ = 0, controlFlow_ = 0;
+    bool hookAdded_ = false;
 };

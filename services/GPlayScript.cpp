@@ -57,3 +57,13 @@ void GPlayScript::OtkljucajAch(int ach) {
     if (!signedIn) return;
     unlocked.push_back(ach);
 }
+
+void GPlayScript::PublishScore(int board, int score) {
+    if (board < 0 || board > 6) {
+        engine::Log::Warning("games service: there is no leaderboard ", board);
+        return;
+    }
+    if (!signedIn) return;
+    scoresPublished.emplace_back(board, score);
+    engine::Log::Info("games service: score ", score, " on leaderboard ", board);
+}

@@ -23,6 +23,8 @@ public:
     void AutoSave();
     void PodesiProgress(int ach, int steps);
     void OtkljucajAch(int ach);
+    // A leaderboard score (board 0..6); reported only while signed in.
+    void PublishScore(int board, int score);
     // Restores a saved game's bytes; bad bytes change nothing.
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
     // Loads the main scene again so every part reads the store afresh.
@@ -31,4 +33,5 @@ public:
     int autoSaves = 0;
     std::vector<std::pair<int, int>> progressSent;  // (achievement, steps)
     std::vector<int> unlocked;
+    std::vector<std::pair<int, int>> scoresPublished;  // (board, score)
 };

@@ -8,6 +8,11 @@
 
 namespace {
 
+bool Wide(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60);
+}
+
 // The widest line, in ems: Latin, Cyrillic, Arabic and Thai letters about half an
 // em, Chinese, Japanese and Korean characters a full one.
 float LineEms(const std::string& s) {
@@ -28,7 +33,7 @@ float LineEms(const std::string& s) {
         }
         // Combining marks and Thai vowel signs take no width of their own.
         if ((cp >= 0x0300 && cp < 0x0370) || (cp >= 0x0E31 && cp <= 0x0E4E && cp != 0x0E32 && cp != 0x0E33)) continue;
-        line += cp >= 0x2E80 ? 1.0f : 0.5f;
+        line += Wide(cp) ? 1.0f : 0.5f;
     }
     return std::max(widest, line);
 }

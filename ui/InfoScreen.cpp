@@ -22,7 +22,10 @@ ControlFlow* InfoScreen::Flow() {
     return controlFlow;
 }
 
-void InfoScreen::OnEnable() { picker_.Clear(); }
+void InfoScreen::OnEnable() {
+    picker_.Clear();
+    backKey_.Shown();
+}
 
 void InfoScreen::ButtonClicked(int) { ClickSound(); }
 
@@ -37,7 +40,7 @@ void InfoScreen::BackButtonClicked() {
 }
 
 void InfoScreen::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {

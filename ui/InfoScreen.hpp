@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "ui/BackKey.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -43,4 +44,5 @@ protected:
 
 private:
     ui::TapPicker picker_;
+    ui::BackKey backKey_;
 };

@@ -55,6 +55,7 @@ void LanguageFullScreenInterface::HideMarks() {
 
 void LanguageFullScreenInterface::OnEnable() {
     picker_.Clear();
+    backKey_.Shown();
     // Showing the screen applies the stored row's language again.
     HideMarks();
     SelectLanguage(StoredRow());
@@ -100,7 +101,7 @@ void LanguageFullScreenInterface::BackButtonClicked() {
 }
 
 void LanguageFullScreenInterface::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {

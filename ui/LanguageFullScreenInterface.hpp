@@ -9,6 +9,7 @@
 
 #include "core/Languages.hpp"
 #include "engine/Component.hpp"
+#include "ui/BackKey.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -57,4 +58,5 @@ private:
     // Texts on this screen follow the new language at once, not at the next show.
     void RefreshPanelTexts();
     ui::TapPicker picker_;
+    ui::BackKey backKey_;
 };

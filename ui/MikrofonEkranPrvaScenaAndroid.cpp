@@ -6,6 +6,7 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics.hpp"
+#include "services/Comunication.hpp"
 #include "ui/Loader.hpp"
 
 MikrofonEkranPrvaScenaAndroid::MikrofonEkranPrvaScenaAndroid() {
@@ -58,6 +59,8 @@ engine::Task MikrofonEkranPrvaScenaAndroid::AskThenReload(std::string request) {
 
 void MikrofonEkranPrvaScenaAndroid::ShowLoaderAndHide() {
     engine::GameObject* l = loader;
+    if (!l && Comunication::cs) l = Comunication::cs->loader();
+    // The prompt outlives the scenes; the current scene's own loading screen is the last resort.
     if (!l)
         if (auto* found = engine().FindObjectOfType<Loader>(true)) l = &found->gameObject();
     if (l) l->SetActive(true);

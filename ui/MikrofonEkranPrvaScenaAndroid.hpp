@@ -13,7 +13,7 @@ class MikrofonEkranPrvaScenaAndroid : public engine::Component {
 public:
     MikrofonEkranPrvaScenaAndroid();
 
-    engine::GameObject* loader = nullptr;  // may be missing: the scene's own loader then
+    engine::GameObject* loader = nullptr;  // may be missing: the hub's loader then
     std::string rez, pom;
 
     void Update() override;

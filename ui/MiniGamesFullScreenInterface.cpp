@@ -6,7 +6,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
 
 namespace {
@@ -29,7 +28,10 @@ ControlFlow* MiniGamesFullScreenInterface::Flow() {
     return controlFlow;
 }
 
-void MiniGamesFullScreenInterface::OnEnable() { picker_.Clear(); }
+void MiniGamesFullScreenInterface::OnEnable() {
+    picker_.Clear();
+    backKey_.Shown();
+}
 
 void MiniGamesFullScreenInterface::ButtonClicked(int n) {
     ClickSound();
@@ -51,8 +53,8 @@ void MiniGamesFullScreenInterface::ButtonClicked(int n) {
         case 11: {
             static constexpr std::array<const char*, 3> kPromoted{"Oskil", "Lunabel", "Vinsy"};
             const std::string game = kPromoted[std::size_t(n - 9)];
-            if (!Comunication::cs || !ui::CallByName(&Comunication::cs->gameObject(), "AppsFlyerCrossPromo", game))
-                engine::Log::Warning("mini-games: no hub took the promotion of ", game, " (", kPromoSource, ")");
+            if (Comunication::cs) Comunication::cs->AppsFlyerCrossPromo(game, std::string(kPromoSource));
+            else engine::Log::Warning("mini-games: no hub for the promotion of ", game);
             break;
         }
         case 12: engine().SendMessageTo("Comunication", "OtvoriIgru", std::string("Pirra")); break;
@@ -90,7 +92,7 @@ void MiniGamesFullScreenInterface::XButtonClicked() {
 void MiniGamesFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void MiniGamesFullScreenInterface::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {

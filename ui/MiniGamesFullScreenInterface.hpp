@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Component.hpp"
+#include "ui/BackKey.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -53,4 +54,5 @@ private:
     void StartGame(int row0);
     ControlFlow* Flow();
     ui::TapPicker picker_;
+    ui::BackKey backKey_;
 };

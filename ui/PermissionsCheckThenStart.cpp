@@ -10,6 +10,8 @@
 
 using engine::PlayerPrefs;
 
+std::function<int()> PermissionsCheckThenStart::draw;
+
 PermissionsCheckThenStart::PermissionsCheckThenStart() {
     Expose("ImaPermisijuMikrofon", &PermissionsCheckThenStart::ImaPermisijuMikrofon);
     Expose("NemaPermisijuMikrofon", &PermissionsCheckThenStart::NemaPermisijuMikrofon);

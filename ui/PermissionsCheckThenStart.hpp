@@ -20,8 +20,9 @@ public:
 
     // The scene's other roots, which start together with the first child.
     std::vector<engine::GameObject*> content;
-    // 0 or 1, which prompt to show; a fair coin unless a test fixes it.
-    std::function<int()> draw;
+    // 0 or 1, which prompt to show: a fair coin unless a test fixes it (the gate
+    // decides while its scene is being set up, before a test could reach it).
+    static std::function<int()> draw;
 
     void OnEnable() override;
     void ImaPermisijuMikrofon();

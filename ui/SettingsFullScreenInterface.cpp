@@ -40,6 +40,7 @@ ControlFlow* SettingsFullScreenInterface::Flow() {
 
 void SettingsFullScreenInterface::OnEnable() {
     picker_.Clear();
+    backKey_.Shown();
     Show(SoundCheck, ConstSet::soundOn);
     Show(NotifCheck, ConstSet::notificationOn);
     Show(WidgetCheck, ConstSet::widgetOn);
@@ -158,7 +159,7 @@ void SettingsFullScreenInterface::XButtonClicked() {
 void SettingsFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void SettingsFullScreenInterface::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
+#include "ui/BackKey.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -63,4 +64,5 @@ private:
     void SwitchWidget();
     ControlFlow* Flow();
     ui::TapPicker picker_;
+    ui::BackKey backKey_;
 };

@@ -78,6 +78,7 @@ std::string SlotScreen::TimeCaption(const std::string& stored) {
 
 void SlotScreen::OnEnable() {
     picker_.Clear();
+    backKey_.Shown();
     Layout();
 }
 
@@ -87,6 +88,7 @@ void SlotScreen::Layout() {
         if (Slotovi[std::size_t(j)]) Slotovi[std::size_t(j)]->SetActive(j < n);
         ShowEmptyRow(j, j == n);
     }
+    if (noSlotsNote) noSlotsNote->SetActive(n == 0);
     if (list) {
         if (n >= 6) list->brojElemenata = kRowsFromSix[std::size_t(n - 6)];
         list->dozvoljenSwipe = n > 5;
@@ -121,7 +123,7 @@ engine::Task SlotScreen::BackWithLatency() {
 }
 
 void SlotScreen::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (backKey_.Released()) {
         if (Comunication::Chartboost) {
             engine().SendMessageTo("Comunication", "SkloniChartboost");
         } else if (!ConstSet::dialogActive) {

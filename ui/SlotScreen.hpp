@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
+#include "ui/BackKey.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     engine::GameObject* xButton = nullptr;
     engine::GameObject* backButton = nullptr;
     SliderClicker* list = nullptr;
+    // Shown while no slot is used (the load screen says it has nothing to load).
+    engine::GameObject* noSlotsNote = nullptr;
 
     engine::Transform* tempTransform = nullptr;
 
@@ -63,4 +66,5 @@ protected:
 private:
     engine::Task BackWithLatency();
     ui::TapPicker picker_;
+    ui::BackKey backKey_;
 };

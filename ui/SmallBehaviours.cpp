@@ -59,6 +59,7 @@ void ParticlesSortingLayers::OnEnable() {
     layer_ = SortingLayerId(ime_lejera);
     auto* ps = gameObject().GetComponent<engine::ParticleSystem>();
     if (!ps) return;
+    ps->sortingLayer = layer_;
     ps->sortingOrder = rb_u_lejeru;
     if (random_pocetna_boja) ps->startColor = kColours[std::uniform_int_distribution<int>(0, 6)(rng_)];
 }
@@ -69,7 +70,10 @@ void LayerForParticle::Start() {
         s->sortingLayer = id;
         s->sortingOrder = order;
     }
-    if (auto* ps = gameObject().GetComponent<engine::ParticleSystem>()) ps->sortingOrder = order;
+    if (auto* ps = gameObject().GetComponent<engine::ParticleSystem>()) {
+        ps->sortingLayer = id;
+        ps->sortingOrder = order;
+    }
 }
 
 TextLayer::TextLayer() { Expose("RefreshText", &TextLayer::RefreshText); }

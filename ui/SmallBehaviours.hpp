@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 }
 
 // The game's sorting layers by name; an unknown name is logged and draws as "Default".
@@ -93,6 +94,7 @@ public:
     int kocnica = 0;
     // One particle collision reported to this object.
     void OnParticleCollision();
+    void OnParticleCollision(engine::GameObject&) override { OnParticleCollision(); }
 };
 
 // On screens taller than 9:16, draws the camera in a centred 9:16 band.

@@ -40,6 +40,10 @@ inline constexpr int kTooTired3 = 231;
 inline constexpr int kTooTired4 = 232;
 // Settings: the row of the floating widget.
 inline constexpr int kWidget = 233;
+// The wheel's Stop, the video offer's tick, the meal title of the after-meal offer.
+inline constexpr int kStop = 234;
+inline constexpr int kDontAskAgain = 235;
+inline constexpr int kCompletelyFull = 236;
 
 // Every interface file holds at least this many entries.
 inline constexpr int kInterfaceEntries = 233;

@@ -17,6 +17,7 @@
 #include "engine/TextMesh.hpp"
 #include "platform/Analytics.hpp"
 #include "services/Comunication.hpp"
+#include "services/FirebaseSve.hpp"
 #include "services/GPlayScript.hpp"
 #include "tests/engine/EngineTestSupport.hpp"
 #include "ui/ControlFlow.hpp"
@@ -51,6 +52,7 @@ protected:
     DressCharacter* wardrobe = e.CreateObject("DressUpCharacter")->AddComponent<DressCharacter>();
     GPlayScript* games = e.CreateObject("GooglePlay")->AddComponent<GPlayScript>();
     Comunication* hub = e.CreateObject("Comunication")->AddComponent<Comunication>();
+    FirebaseSve* analyticsStarter = e.CreateObject("FirebaseSve")->AddComponent<FirebaseSve>();
     AchCounter* achievements = e.CreateObject("AchievementsCounter")->AddComponent<AchCounter>();
     engine::TextMesh* label1 = e.CreateObject("TextLevel")->AddComponent<engine::TextMesh>();
     engine::TextMesh* label2 = e.CreateObject("TextLevel2")->AddComponent<engine::TextMesh>();

@@ -19,7 +19,10 @@
 #include <variant>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -518,6 +521,117 @@ TEST_F(PrefsStoreTest, UnreachableFileIsMergedOnceItCanBeOpened) {
     EXPECT_EQ(reopened.GetInt("overwritten"), 2);
     EXPECT_FALSE(reopened.HasKey("deleted"));
     EXPECT_EQ(reopened.GetInt("new"), 3);
+}
+
+// Makes a file or folder unwritable, even for root (who ignores modes) where
+// the file system has the immutable flag; undone on destruction.
+class Unwritable {
+public:
+    explicit Unwritable(fs::path p) : path_(std::move(p)) {
+        struct stat st {};
+        if (::stat(path_.c_str(), &st) != 0) return;
+        mode_ = st.st_mode & 07777;
+        ::chmod(path_.c_str(), mode_ & ~mode_t(0222));
+        if (::access(path_.c_str(), W_OK) != 0) {
+            ok_ = true;
+            return;
+        }
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ok_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+    }
+    ~Unwritable() { Undo(); }
+    void Undo() {
+        if (immutable_) {
+            const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+            immutable_ = false;
+        }
+        if (mode_) ::chmod(path_.c_str(), mode_);
+        mode_ = 0;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    fs::path path_;
+    mode_t mode_ = 0;
+    bool ok_ = false;
+    bool immutable_ = false;
+};
+
+TEST_F(PrefsStoreTest, AStoreThatCannotBeWrittenIsShownWithOneWarning) {
+    const fs::path sub = dir_ / "data";
+    fs::create_directory(sub);
+    const fs::path file = sub / "prefs.db";
+    {
+        Prefs p(file.string());
+        p.SetInt("coinsCount", 1234);
+        p.SetString("language", "Srpski");
+        ASSERT_TRUE(p.Save());
+    }
+    const std::string before = ReadFile(file);
+    {
+        Unwritable lockedFile(file), lockedFolder(sub);
+        if (!lockedFile.ok() || !lockedFolder.ok()) GTEST_SKIP() << "this file system cannot make a file unwritable";
+        warnings_.clear();
+        Prefs p(file.string());
+        EXPECT_TRUE(p.ReadOnly());
+        EXPECT_EQ(p.GetInt("coinsCount"), 1234) << "the player's data shows";
+        EXPECT_EQ(p.GetString("language"), "Srpski");
+        p.SetInt("coinsCount", 1300);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(p.Save());
+        EXPECT_EQ(warnings_.size(), 1u) << "one warning, not one a save";
+        EXPECT_TRUE(Logged("cannot be written"));
+        EXPECT_EQ(ReadFile(file), before);
+        EXPECT_EQ(p.GetInt("coinsCount"), 1300);
+
+        // Once it can be written again the change lands, and nothing else is lost.
+        lockedFolder.Undo();
+        lockedFile.Undo();
+        ASSERT_TRUE(p.Save());
+        EXPECT_FALSE(p.ReadOnly());
+    }
+    Prefs reopened(file.string());
+    EXPECT_EQ(reopened.GetInt("coinsCount"), 1300);
+    EXPECT_EQ(reopened.GetString("language"), "Srpski");
+}
+
+TEST_F(PrefsStoreTest, AStoreLockedByAnotherGameIsShownWithOneWarning) {
+    {
+        Prefs p(path_.string());
+        p.SetInt("coinsCount", 1234);
+        ASSERT_TRUE(p.Save());
+    }
+    // Another process holding the store for itself, as a second copy of the game might.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        warnings_.clear();
+        Prefs p(path_.string());
+        EXPECT_TRUE(p.ReadOnly());
+        EXPECT_EQ(p.GetInt("coinsCount"), 1234) << "the player's data shows";
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_TRUE(Logged("cannot be written"));
+        p.SetInt("coinsCount", 1300);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        ASSERT_TRUE(p.Save()) << "written once the other lets go";
+    }
+    Prefs reopened(path_.string());
+    EXPECT_EQ(reopened.GetInt("coinsCount"), 1300);
 }
 
 TEST_F(PrefsStoreTest, PlayerPrefsForwardsToTheCurrentStore) {

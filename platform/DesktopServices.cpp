@@ -1,0 +1,31 @@
+#include "platform/DesktopServices.hpp"
+
+#include <filesystem>
+
+#include "platform/Analytics.hpp"
+#include "platform/DeviceHelper.hpp"
+#include "platform/Links.hpp"
+#include "platform/Permissions.hpp"
+#include "platform/RemoteConfig.hpp"
+#include "platform/Settings.hpp"
+#include "platform/ShareSheet.hpp"
+
+namespace platform {
+
+void InstallDesktopServices(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    Settings::SetCurrent(Settings::Load(dataDir));
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dataDir, ec);
+        Analytics::SetCurrent(std::make_shared<JsonLinesAnalytics>((fs::path(dataDir) / "analytics.jsonl").string()));
+        ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
+        RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));
+    }
+    DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
+    Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
+    Links::SetCurrent(std::make_shared<DesktopLinks>());
+    CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// The maker's device helper on the phone: network state, the media volume step,
+// the system settings pages, toasts, installed packages and moving the app to the
+// background. The desktop stand-in answers from the machine and the settings.
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the game may know of the device; nothing that names the player or the machine.
+struct DeviceInfo {
+    std::string model;            // e.g. "Desktop x86_64"
+    std::string name;             // a generic device name, never the host or user name
+    std::string type;             // "Desktop" or "Handheld"
+    std::string operatingSystem;  // e.g. "Linux 6.1"
+};
+
+class DeviceHelper {
+public:
+    static constexpr int kMaxVolumeStep = 15;
+    virtual ~DeviceHelper() = default;
+    virtual bool HasNetworkConnection() = 0;
+    // The media volume step 0..15; nullopt when the device cannot say.
+    virtual std::optional<int> ReturnDeviceVolumeLevel() = 0;
+    virtual void OpenSettingsMicrophone() = 0;
+    virtual void OpenSettingsWifi() = 0;
+    virtual void ShowToastMessage(const std::string& message) = 0;
+    virtual bool IsPackageInstalled(const std::string& package) = 0;
+    virtual void MoveAppToBackground() = 0;
+    virtual DeviceInfo Info() = 0;
+
+    static DeviceHelper& Current();
+    static void SetCurrent(std::shared_ptr<DeviceHelper> d);
+};
+
+// The desktop: network unless the setting "desktop_network" says no; the volume
+// step from "desktop_volume_level"; installed packages from
+// "desktop_installed_packages"; settings pages and toasts in the log; the
+// background request goes to the engine (the window is minimised).
+class DesktopDeviceHelper : public DeviceHelper {
+public:
+    bool HasNetworkConnection() override;
+    std::optional<int> ReturnDeviceVolumeLevel() override;
+    void OpenSettingsMicrophone() override;
+    void OpenSettingsWifi() override;
+    void ShowToastMessage(const std::string& message) override;
+    bool IsPackageInstalled(const std::string& package) override;
+    void MoveAppToBackground() override;
+    DeviceInfo Info() override;
+};
+
+// Test double: answers what the test sets and records what was asked.
+class FakeDeviceHelper : public DeviceHelper {
+public:
+    bool network = true;
+    std::optional<int> volume = 10;
+    std::set<std::string> installed;
+    std::vector<std::string> toasts;
+    std::vector<std::string> packageQueries;
+    int settingsPagesOpened = 0, wifiPagesOpened = 0, backgroundRequests = 0;
+    DeviceInfo info{"Test Device", "Test", "Handheld", "Test OS 1"};
+
+    bool HasNetworkConnection() override { return network; }
+    std::optional<int> ReturnDeviceVolumeLevel() override { return volume; }
+    void OpenSettingsMicrophone() override { ++settingsPagesOpened; }
+    void OpenSettingsWifi() override { ++wifiPagesOpened; }
+    void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
+    bool IsPackageInstalled(const std::string& package) override {
+        packageQueries.push_back(package);
+        return installed.count(package) > 0;
+    }
+    void MoveAppToBackground() override { ++backgroundRequests; }
+    DeviceInfo Info() override { return info; }
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/Links.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.hpp"
+#include "platform/ServiceSlot.hpp"
+
+extern char** environ;
+
+namespace platform {
+
+using Slot = ServiceSlot<Links, RecordingLinks>;
+Links& Links::Current() { return Slot::Get(); }
+void Links::SetCurrent(std::shared_ptr<Links> l) { Slot::Set(std::move(l)); }
+
+bool IsAllowedLink(std::string_view url) {
+    if (url.empty() || url.size() > Links::kMaxLinkBytes) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    auto starts = [&](std::string_view p) {
+        if (url.size() < p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (std::tolower((unsigned char)url[i]) != p[i]) return false;
+        return true;
+    };
+    if (starts("mailto:")) return url.size() > 7;
+    std::size_t rest = starts("https://") ? 8 : starts("http://") ? 7 : 0;
+    if (rest == 0) return false;
+    // A host must follow the scheme.
+    return url.size() > rest && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
+}
+
+namespace {
+std::string FindOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::string_view p = path;
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t colon = p.find(':', start);
+        if (colon == std::string_view::npos) colon = p.size();
+        std::filesystem::path candidate = std::filesystem::path(std::string(p.substr(start, colon - start))) / program;
+        if (colon > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = colon + 1;
+    }
+    return {};
+}
+}  // namespace
+
+bool DesktopLinks::Open(const std::string& url) {
+    if (!IsAllowedLink(url)) {
+        engine::Log::Warning("links: refused an address that is not http, https or mailto");
+        return false;
+    }
+    std::string opener = FindOnPath("xdg-open");
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (opener.empty() || !display) {
+        engine::Log::Info("links: ", opener.empty() ? "xdg-open is not installed" : "there is no display",
+                          "; the address is ", url);
+        return false;
+    }
+    std::string arg = url;
+    char* argv[] = {opener.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        engine::Log::Warning("links: xdg-open could not be started");
+        return false;
+    }
+    // xdg-open hands the address on and returns; reap it so it leaves no zombie.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool RecordingLinks::Open(const std::string& url) {
+    if (!IsAllowedLink(url)) return false;
+    opened.push_back(url);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Opening an address outside the game (store pages, legal pages, the feedback mail).
+// Only http, https and mailto addresses are ever opened.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// http://…, https://… with a host, or mailto:…; no control characters or spaces,
+// at most kMaxLinkBytes.
+bool IsAllowedLink(std::string_view url);
+
+class Links {
+public:
+    static constexpr std::size_t kMaxLinkBytes = 2048;
+    virtual ~Links() = default;
+    // false when the address is refused or could not be handed on.
+    virtual bool Open(const std::string& url) = 0;
+
+    static Links& Current();
+    static void SetCurrent(std::shared_ptr<Links> l);
+};
+
+// The desktop: xdg-open (started directly, no shell) when it is installed and there
+// is a display; otherwise the address is written to the log.
+class DesktopLinks : public Links {
+public:
+    bool Open(const std::string& url) override;
+};
+
+// Test double: records what it was asked to open.
+class RecordingLinks : public Links {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The phone's share sheet: one image file and a text, to one app or to the chooser.
+// The file has been checked by the caller; the answer arrives on the main thread.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ShareRequest {
+    std::filesystem::path file;
+    std::string package;  // an app's package, or "default_share" for the chooser
+    std::string text;
+};
+
+class ShareSheet {
+public:
+    using Done = std::function<void(bool shared)>;
+    virtual ~ShareSheet() = default;
+    // `done` runs on the main thread in a later frame.
+    virtual void Share(const ShareRequest& r, Done done) = 0;
+
+    static ShareSheet& Current();
+    static void SetCurrent(std::shared_ptr<ShareSheet> s);
+};
+
+// The desktop: the image and a text file with the target and the text are copied to
+// `outbox`/ (written atomically), which is the share.
+class DesktopShareSheet : public ShareSheet {
+public:
+    explicit DesktopShareSheet(std::filesystem::path outbox) : outbox_(std::move(outbox)) {}
+    void Share(const ShareRequest& r, Done done) override;
+    const std::filesystem::path& outbox() const { return outbox_; }
+
+private:
+    std::filesystem::path outbox_;
+    int counter_ = 0;
+};
+
+// Test double: records the requests and answers `answer`.
+class RecordingShareSheet : public ShareSheet {
+public:
+    std::vector<ShareRequest> requests;
+    bool answer = true;
+    void Share(const ShareRequest& r, Done done) override;
+};
+
+// Writes `bytes` to `file` through a temporary file in the same folder: flushed,
+// synced and renamed over the target, then the folder synced.
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace platform

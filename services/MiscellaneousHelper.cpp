@@ -1,0 +1,179 @@
+#include "services/MiscellaneousHelper.hpp"
+
+#include <filesystem>
+
+#include "core/ConstSet.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "platform/DeviceHelper.hpp"
+#include "platform/Links.hpp"
+#include "platform/Permissions.hpp"
+#include "platform/Settings.hpp"
+#include "platform/ShareSheet.hpp"
+#include "services/Comunication.hpp"
+
+namespace fs = std::filesystem;
+
+bool MiscellaneousHelper::HasNetworkConnection() { return platform::DeviceHelper::Current().HasNetworkConnection(); }
+std::optional<int> MiscellaneousHelper::ReturnDeviceVolumeLevel() {
+    auto v = platform::DeviceHelper::Current().ReturnDeviceVolumeLevel();
+    if (v && (*v < 0 || *v > platform::DeviceHelper::kMaxVolumeStep)) {
+        engine::Log::Warning("device: volume step ", *v, " is out of range; treated as unreadable");
+        return std::nullopt;
+    }
+    return v;
+}
+void MiscellaneousHelper::OpenSettingsMicrophone() { platform::DeviceHelper::Current().OpenSettingsMicrophone(); }
+void MiscellaneousHelper::OpenSettingsWifi() { platform::DeviceHelper::Current().OpenSettingsWifi(); }
+void MiscellaneousHelper::ShowToastMessage(const std::string& m) { platform::DeviceHelper::Current().ShowToastMessage(m); }
+bool MiscellaneousHelper::IsPackageInstalled(const std::string& p) {
+    return !p.empty() && platform::DeviceHelper::Current().IsPackageInstalled(p);
+}
+void MiscellaneousHelper::MoveAppToBackground(const std::string&) { platform::DeviceHelper::Current().MoveAppToBackground(); }
+
+bool MiscellaneousHelper::LaunchPackage(const std::string& package) {
+    if (!IsPackageInstalled(package)) return false;
+    engine::Log::Info("device: starting ", package);
+    return true;
+}
+
+std::string MiscellaneousHelper::GamePackage(std::string_view game) {
+    for (auto g : kGames)
+        if (g == game) return platform::Settings::Current().Get("package_" + std::string(g));
+    return {};
+}
+
+void MiscellaneousHelper::ProveriInstaliraneAplikacije() {
+    struct App {
+        const char* name;
+        std::vector<const char*> packages;
+    };
+    static const App apps[] = {
+        {"youtube", {"com.google.android.youtube"}},
+        {"Twitter", {"com.twitter.android"}},
+        {"Facebook", {"com.facebook.katana"}},
+        {"vkontakte", {"com.vkontakte.android"}},
+        {"instagram", {"com.instagram.android"}},
+        {"line", {"jp.naver.line.android"}},
+        {"viber", {"com.viber.voip"}},
+        {"telegram", {"org.telegram.messenger", "org.thunderdog.challegram", "org.telegram.multi", "ru.telegramrus.call"}},
+    };
+    auto answer = [](const std::string& name, bool installed) {
+        if (!Comunication::cs) return false;
+        if (installed) Comunication::cs->PodesavamAkoImaInstalirane(name);
+        else Comunication::cs->PodesavamAkoNemaInstalirane(name);
+        return true;
+    };
+    for (const App& a : apps) {
+        bool installed = false;
+        for (const char* p : a.packages)
+            if (IsPackageInstalled(p)) {
+                installed = true;
+                break;
+            }
+        if (!answer(a.name, installed)) return;
+    }
+    for (auto g : kGames)
+        if (!answer(std::string(g), IsPackageInstalled(GamePackage(g)))) return;
+}
+
+std::string MiscellaneousHelper::DownloadStates() {
+    std::string states;
+    for (auto g : kGames) states += IsPackageInstalled(GamePackage(g)) ? 'i' : 'n';
+    return states;
+}
+
+void MiscellaneousHelper::ProveriDownload() {
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    if (!e) return;
+    std::string states = DownloadStates();
+    // The tiles are the first component that takes "SetIcons".
+    for (engine::GameObject* root : e->Roots())
+        if (root->BroadcastMessage("SetIcons", states)) return;
+    engine::Log::Debug("device: no cross-promotion tiles are shown");
+}
+
+void MiscellaneousHelper::CheckAndRequestPermission(const std::string& permission, Callback granted, Callback denied,
+                                                    Callback deniedForGood) {
+    engine::Log::Debug("permissions: checking ", permission);
+    auto& p = platform::Permissions::Current();
+    if (p.IsGranted(permission)) {
+        if (granted) granted("");
+        return;
+    }
+    p.Request(permission, [granted, denied, deniedForGood](platform::PermissionAnswer a) {
+        const Callback& c = a == platform::PermissionAnswer::Granted  ? granted
+                            : a == platform::PermissionAnswer::Denied ? denied
+                                                                      : deniedForGood;
+        if (c) c("");
+    });
+}
+
+bool MiscellaneousHelper::MaySharePicture(const std::string& imagePath) {
+    if (imagePath.empty() || imagePath.size() > 4096) return false;
+    std::error_code ec;
+    fs::path file = fs::weakly_canonical(fs::path(imagePath), ec);
+    if (ec || !fs::is_regular_file(file, ec)) return false;
+    std::string dataDir = engine::Application::persistentDataPath();
+    if (!ConstSet::path.empty()) {
+        fs::path photos = fs::weakly_canonical(fs::path(ConstSet::path), ec);
+        if (!ec && file.parent_path() == photos) return true;
+    }
+    if (!dataDir.empty()) {
+        fs::path featured = fs::weakly_canonical(fs::path(dataDir) / "temp_image_folder" / "featured.jpg", ec);
+        if (!ec && file == featured) return true;
+    }
+    return false;
+}
+
+bool MiscellaneousHelper::Share_Image(const std::string& imagePath, const std::string& packageName,
+                                      const std::string& text, std::function<void(bool)> done) {
+    if (!MaySharePicture(imagePath)) {
+        engine::Log::Warning("share: refused a file that is not one of the game's photos or its share picture");
+        return false;
+    }
+    platform::ShareSheet::Current().Share({fs::path(imagePath), packageName, text}, std::move(done));
+    return true;
+}
+
+std::string MiscellaneousHelper::MyEscapeURL(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '*') {
+            out += char(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    std::string spaced;
+    for (char c : out) {
+        if (c == '+') spaced += "%20";
+        else spaced += c;
+    }
+    return spaced;
+}
+
+std::string MiscellaneousHelper::FeedbackMailAddress() {
+    platform::DeviceInfo d = platform::DeviceHelper::Current().Info();
+    std::string body = MyEscapeURL("Debug-Info: \n") + MyEscapeURL("Device Model: " + d.model + "\n") +
+                       MyEscapeURL("Device Name: " + d.name + "\n") + MyEscapeURL("Device Type: " + d.type + "\n") +
+                       MyEscapeURL("Operating System: " + d.operatingSystem + "\n");
+    return "mailto:" + platform::Settings::Current().Get("support_email") + "?subject=" +
+           MyEscapeURL("Vellop Android OS Feedback") + "&body=" + body;
+}
+
+void MiscellaneousHelper::SendEmail() {
+    std::string url = FeedbackMailAddress();
+    if (!platform::IsAllowedLink(url)) {
+        engine::Log::Warning("device: the support address is not set; no mail opened");
+        return;
+    }
+    platform::Links::Current().Open(url);
+}

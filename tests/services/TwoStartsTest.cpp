@@ -1,0 +1,86 @@
+// Two launches of the game itself on one data folder, from the start-up gate.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/services/HubFixture.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> ReadDump(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto t1 = line.find('\t');
+        auto t2 = line.find('\t', t1 + 1);
+        if (t1 != std::string::npos && t2 != std::string::npos) out[line.substr(0, t1)] = line.substr(t2 + 1);
+    }
+    return out;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+int Launch(const hubtest::TempDir& dir, const std::string& name) {
+    fs::path script = dir.path / (name + ".txt");
+    std::ofstream(script) << "seconds 3\n"
+                          << "dump-prefs " << (dir.path / (name + "-prefs.txt")).string() << "\n"
+                          << "dump-objects " << (dir.path / (name + "-objects.txt")).string() << "\n";
+    std::string cmd = std::string("'") + VELLOP_BINARY + "' --headless --scene 0 --clock 2026-05-01T10:00:00 --data-dir '" +
+                      (dir.path / "data").string() + "' --script '" + script.string() + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrder) {
+    hubtest::TempDir dir("two-starts");
+    ASSERT_EQ(Launch(dir, "first"), 0);
+    auto first = ReadDump(dir.path / "first-prefs.txt");
+    EXPECT_EQ(first["Sesija"], "1");
+    EXPECT_EQ(first["PrviPut"], "sad");
+    EXPECT_EQ(first["TutorialShown"], "aaa");
+    EXPECT_EQ(first["brojKoina"], "0");
+    EXPECT_EQ(first["LeftToSleep"], "0");
+    EXPECT_EQ(first["language"], "Engleski");
+    EXPECT_FALSE(first["OldExitTime"].empty());
+    EXPECT_FALSE(first["VremePrvogPaljenjaRetention"].empty());
+    EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "0LivingRoom"));
+
+    // Before the second launch the remote configuration turns on the device
+    // segmentation and this machine's cloud function says it is a high-value device.
+    std::ofstream(dir.path / "data" / "remote_config.json") << R"({"cloud_function_enabled": true})";
+    std::ofstream(dir.path / "data" / "settings.xml")
+        << R"(<settings><setting name="desktop_cloud_function_reply">true</setting></settings>)";
+    ASSERT_EQ(Launch(dir, "second"), 0);
+    auto second = ReadDump(dir.path / "second-prefs.txt");
+    EXPECT_EQ(second["Sesija"], "2");
+    EXPECT_EQ(second["kolicinaNamirnicaPotions"], first["kolicinaNamirnicaPotions"]) << "one gift only";
+    EXPECT_EQ(second["DeviceSegmentationComplete"], "true");
+    EXPECT_TRUE(Contains(Lines(dir.path / "second-objects.txt"), "0LivingRoom"));
+
+    std::vector<std::string> expected = {
+        R"({"service":"analytics","event":"ftu1_2_loading_screen_imp"})",
+        R"({"service":"analytics","event":"ftu1_6_loading_screen_imp"})",
+        R"({"service":"analytics","event":"device_high_ltv_world"})",
+        R"({"service":"attribution","event":"device_high_ltv_world"})",
+    };
+    EXPECT_EQ(Lines(dir.path / "data" / "analytics.jsonl"), expected);
+}
+
+}  // namespace
