@@ -216,6 +216,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
