@@ -220,6 +220,7 @@ void BuildMainScene(Engine& e) {
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
     BuildNativeInterstitial(e, cam);
+    // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 
