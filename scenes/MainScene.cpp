@@ -14,7 +14,9 @@
 #include "engine/Engine.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "core/SaveGame.hpp"
+#include "scenes/AdvertBuilder.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
@@ -68,6 +70,7 @@ void BuildMainScene(Engine& e) {
     GameObject* hubObject = Object(e, "Comunication", {});
     hubObject->AddComponent<Comunication>();
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
+    BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
@@ -93,6 +96,7 @@ void BuildMainScene(Engine& e) {
     HouseRefs house;
     BuildRooms(e, house);
     PetRefs pet = BuildPet(e);
+    BuildNativeBubbles(e, pet.bubbles);
     mediator->anim = pet.animator;
     mediator->EfekatEnergy = pet.effects[0];
     mediator->EfekatHungry = pet.effects[1];
@@ -114,8 +118,8 @@ void BuildMainScene(Engine& e) {
     mediator->LoaderGoogleGlavna = house.loader;
 
     // The models start in this order: level, needs, then the navigator.
-    GameObject* dress = Object(e, "DressCharacter", {});
-    auto* wardrobe = dress->AddComponent<DressCharacter>();
+    DecorRefs decor = BuildCatalogues(e, house, pet, hud);
+    auto* wardrobe = decor.wardrobe;
 
     auto* lc = Object(e, "LevelControler", {})->AddComponent<LevelController>();
     lc->textLevel = hud.levelText;
@@ -154,6 +158,7 @@ void BuildMainScene(Engine& e) {
         rooms->rooms3D[i] = house.rooms[i];
         roomControls->RoomsInterface[i] = house.roomInterfaces[i];
     }
+    WireEditorRooms(decor, rooms);
     rooms->accessoriesLivingRoom = house.accessoriesLivingRoom;
     rooms->avatarRootParent = pet.character;
     PlacePet(*placer, &pet.character->transform());
@@ -214,6 +219,8 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildNativeInterstitial(e, cam);
+    // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }
 

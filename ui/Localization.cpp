@@ -69,8 +69,11 @@ std::string PathOf(std::string_view folder, std::string_view language) {
     return std::string(folder) + std::string(language) + ".xml";
 }
 
-void HandItemNames(DressCharacter* c, const Localization::Entries& items) {
-    if (c) c->ChangeLanguage(items.texts, items.scales);
+// Every catalogue of the house takes the item names, the wardrobe included.
+void HandItemNames(engine::Engine& e, DressCharacter* wardrobe, const Localization::Entries& items) {
+    std::vector<Catalogue*> all = e.FindObjectsOfType<Catalogue>(true);
+    if (wardrobe && std::find(all.begin(), all.end(), wardrobe) == all.end()) all.push_back(wardrobe);
+    for (Catalogue* c : all) c->ChangeLanguage(items.texts, items.scales);
 }
 
 void HandNotificationTexts(ControlNotifications* p, const std::vector<std::string>& texts) {
@@ -364,7 +367,7 @@ void Localization::ChangeLanguage(std::string language) {
     // Only the house has the catalogues, the level labels, the planner and the
     // growth names; other scenes' services leave them to the house's service.
     if (engine().activeScene() != kMainScene) return;
-    HandItemNames(DressUpCharacter, items_);
+    HandItemNames(engine(), DressUpCharacter, items_);
     if (LevelControler) LevelControler->SetLevelText();
     HandNotificationTexts(NotifControler, notifications_);
     SetStaticStrings();

@@ -42,8 +42,11 @@ std::set<std::string> InternalNames(const engine::Engine& e) {
     std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& t) {
         const engine::GameObject& g = t.gameObject();
         names.insert(g.name());
-        if (auto* s = g.GetComponent<engine::SpriteRenderer>(); s && !s->sprite.empty())
-            names.insert(s->sprite.substr(s->sprite.rfind('/') + 1));
+        if (auto* s = g.GetComponent<engine::SpriteRenderer>(); s && !s->sprite.empty()) {
+            const std::string last = s->sprite.substr(s->sprite.rfind('/') + 1);
+            // Room textures are named by their item's position: a number, as a count shows one.
+            if (last.find_first_not_of("0123456789") != std::string::npos) names.insert(last);
+        }
         for (int i = 0; i < t.childCount(); ++i) visit(*t.GetChild(i));
     };
     for (const engine::GameObject* r : e.Roots()) visit(r->transform());

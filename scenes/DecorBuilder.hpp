@@ -1,0 +1,41 @@
+#pragma once
+// The wardrobe and the four room catalogues of the house, built from their
+// authored content: the wardrobe's pieces on the pet (and on the two pets of the
+// dressing room), each room's objects and surfaces in the care room and in its
+// decoration editor's copy of the room, the rug palettes, and the HUD badges.
+#include <array>
+
+#include "engine/Engine.hpp"
+
+class DressCharacter;
+class DressLiving;
+class DressKitchen;
+class DressBathRoom;
+class DressBedRoom;
+class ControlRooms;
+
+namespace scenes {
+
+struct HouseRefs;
+struct PetRefs;
+struct HudRefs;
+
+struct DecorRefs {
+    DressCharacter* wardrobe = nullptr;
+    DressLiving* living = nullptr;
+    DressKitchen* kitchen = nullptr;
+    DressBathRoom* bathroom = nullptr;
+    DressBedRoom* bedroom = nullptr;
+    // Rooms 4 to 8 of the navigator: the four editors' rooms and the dressing room.
+    std::array<engine::GameObject*, 5> editorRooms{};
+    engine::GameObject* dressingPet = nullptr;  // the pet of the dressing room
+    engine::GameObject* wardrobeBadge = nullptr;
+    std::array<engine::GameObject*, 4> roomBadges{};  // living, kitchen, bathroom, bedroom
+};
+
+// Needs the rooms, the pet and the HUD.
+DecorRefs BuildCatalogues(engine::Engine& e, HouseRefs& house, const PetRefs& pet, const HudRefs& hud);
+// Rooms 4 to 8 of the navigator.
+void WireEditorRooms(const DecorRefs& decor, ControlRooms* rooms);
+
+}  // namespace scenes
