@@ -48,14 +48,12 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-bool ParticleSystem::Collide(Particle& p, Vec3 from) {
-    Engine* e = Engine::CurrentOrNull();
-    if (!e) return false;
+bool ParticleSystem::Collide(Particle& p, Vec3 from, const std::vector<Collider*>& colliders) {
     Collider* nearest = nullptr;
     float best = 0;
-    for (Collider* c : e->FindObjectsOfType<Collider>()) {
-        if (!c->isActiveAndEnabled() || &c->gameObject() == &gameObject()) continue;
-        if (!(collidesWith & (1u << unsigned(c->gameObject().layer() & 31)))) continue;
+    for (Collider* c : colliders) {
+        // An earlier particle's receiver may have switched this one off.
+        if (!c->isActiveAndEnabled()) continue;
         Vec3 a = from, b = p.position;
         if (collideInPlane) a.z = b.z = c->transform().position().z;
         const Vec3 step = b - a;
@@ -85,12 +83,20 @@ bool ParticleSystem::Collide(Particle& p, Vec3 from) {
 
 void ParticleSystem::InternalUpdate(double dtd) {
     float dt = float(dtd);
+    // The colliders this emitter can hit, gathered once a frame.
+    std::vector<Collider*> colliders;
+    if (collision && !particles_.empty())
+        if (Engine* e = Engine::CurrentOrNull())
+            for (Collider* c : e->FindObjectsOfType<Collider>())
+                if (c->isActiveAndEnabled() && &c->gameObject() != &gameObject() &&
+                    (collidesWith & (1u << unsigned(c->gameObject().layer() & 31))))
+                    colliders.push_back(c);
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         const Vec3 from = p.position;
         p.position += p.velocity * dt;
-        if (collision && Collide(p, from)) p.age = p.lifetime;
+        if (!colliders.empty() && Collide(p, from, colliders)) p.age = p.lifetime;
         p.color.a = startColor.a * std::max(0.0f, 1 - p.age / std::max(1e-4f, p.lifetime));
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

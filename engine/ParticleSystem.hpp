@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Collider;
+
 struct Particle {
     Vec3 position;
     Vec3 velocity;
@@ -60,7 +62,7 @@ protected:
 
 private:
     float Random01();
-    bool Collide(Particle& p, Vec3 from);
+    bool Collide(Particle& p, Vec3 from, const std::vector<Collider*>& colliders);
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0;

@@ -307,7 +307,7 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         // spaces, so the words are split where both halves name a shown object.
         if (w.size() < 3) return "drag-object needs FROM TO SECONDS";
         double secs;
-        if (!ParseDouble(w.back(), secs) || secs < 0) return "drag-object needs SECONDS of 0 or more";
+        if (!ParseDuration(w.back(), secs)) return "drag-object needs SECONDS from 0 to " + FloatText(float(kMaxSeconds));
         GameObject* from = nullptr;
         GameObject* to = nullptr;
         for (std::size_t k = 1; k + 1 < w.size() && !(from && to); ++k) {

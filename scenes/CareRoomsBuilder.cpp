@@ -178,7 +178,7 @@ void BuildBathroom(Engine& e, GameObject* bath) {
     room->SoapHolder = &soapHolder->transform();
     room->Soap = soap;
 
-    GameObject* scrub = Button(e, "ScrubRoomIcon", {0.35f, 2.6f, -0.6f}, bath, "Bath/scrub_icon", {0.85f, 0.85f}, 19);
+    GameObject* scrub = Button(e, "ScrubRoomIcon", {2.15f, 0.45f, -0.6f}, bath, "Bath/scrub_icon", {0.85f, 0.85f}, 19);
     room->ScrubRoomIcon = &scrub->transform();
     // While the pet is carried to the toilet nothing else in the room takes a tap.
     GameObject* blocker = Object(e, "ColliderForbidClick", {0, 0, -3}, bath);
@@ -206,14 +206,16 @@ void BuildBedroom(Engine& e, GameObject* bed) {
     GameObject* night = Object(e, "Darkness", {0, 0, -1}, bed);
     Sprite(night, "Bed/night", kScreen, {1, 1, 1, 0.62f}, 14);
     night->SetActive(false);
-    GameObject* effect = Object(e, "DarknessEffect", {-0.2f, 0.2f, -1.1f}, bed);
+    GameObject* effect = Object(e, "DarknessEffect", {-0.85f, -0.45f, -1.1f}, bed);
     Sprite(effect, "Bed/zzz", {0.9f, 0.9f}, Color::White(), 15);
     effect->SetActive(false);
     room->Darkness = &night->transform();
     room->DarknessEffect = &effect->transform();
     GameObject* potion = Button(e, "PotionsButton", {-2.05f, -0.4f, -1.2f}, bed, "Bed/potion_button", {0.9f, 0.9f}, 16);
     room->PotionsButton = &potion->transform();
-    room->potionsAmount = Text(Object(e, "Amount", {0.3f, -0.3f, -0.01f}, potion), "0", 24, kInk, 17);
+    GameObject* badge = Object(e, "Badge", {0.32f, -0.3f, -0.01f}, potion);
+    Sprite(badge, "Food/count_badge", {0.42f, 0.42f}, Color::White(), 17);
+    room->potionsAmount = Text(Object(e, "Amount", {0, 0, -0.01f}, badge), "0", 22, Color::White(), 18);
 
     GameObject* dialog = Object(e, "SkipSleepDijalog", {0, 1.55f, -2}, bed);
     Sprite(Object(e, "Box", {0, 0, 0.05f}, dialog), "Bed/dialog", {3.8f, 2.6f}, Color::White(), 20);

@@ -122,7 +122,13 @@ void BuildSlotScreens(Engine& e, const std::array<GameObject*, 20>& panels, cons
                       DialogController* dialogController) {
     if (GameObject* p = panels[13]) {
         SwipeList l;
-        SlotScreenOn<LoadGameFullScreenInterface>(e, p, dialogController, l);
+        auto* load = SlotScreenOn<LoadGameFullScreenInterface>(e, p, dialogController, l);
+        GameObject* note = Piece(e, "NoSavedGames", {0, 0.3f, -0.2f}, p);
+        Art(Piece(e, "Icon", {0, 0.45f, 0}, note), "Ui/icon_cloud_load", {1.1f, 1.1f}, order::kRowIcon);
+        TextMesh* t = Words(Piece(e, "Text", {0, -0.45f, -0.01f}, note), 26, order::kRowText);
+        AddPanelText(p, &t->gameObject(), kEmptyWord, "no saved games");
+        note->SetActive(false);
+        load->noSlotsNote = note;
     } else {
         Log::Warning("load screen: no panel to build on");
     }

@@ -238,7 +238,7 @@ write("Bed", "potion_button", 90, 90, '    <circle cx="45" cy="45" r="41" fill="
       '    <path d="M38 14 L52 14 L52 30 Q68 38 66 54 Q64 74 45 74 Q26 74 24 54 Q22 38 38 30 Z" fill="#f9c74f"/>\n'
       '    <rect x="35" y="8" width="20" height="9" rx="3" fill="#b08968"/>\n')
 write("Bed", "dialog", 380, 260, '    <rect x="6" y="6" width="368" height="248" rx="30" fill="#fff4e0"/>\n'
-      '    <path d="M30 30 Q46 14 62 30" fill="none" stroke="#f4a261" stroke-width="5"/>\n')
+      '    <path d="M150 30 Q160 18 170 30 M190 26 Q200 14 210 26" fill="none" stroke="#c8b6ff" stroke-width="4"/>\n')
 write("Bed", "video_button", 240, 60, '    <rect x="4" y="4" width="232" height="52" rx="24" fill="#90be6d"/>\n'
       '    <path d="M104 16 L104 44 L134 30 Z" fill="#fff4e0"/>\n')
 write("Bed", "use_potion_button", 240, 60, '    <rect x="4" y="4" width="232" height="52" rx="24" fill="#f4a261"/>\n'

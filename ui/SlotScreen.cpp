@@ -88,6 +88,7 @@ void SlotScreen::Layout() {
         if (Slotovi[std::size_t(j)]) Slotovi[std::size_t(j)]->SetActive(j < n);
         ShowEmptyRow(j, j == n);
     }
+    if (noSlotsNote) noSlotsNote->SetActive(n == 0);
     if (list) {
         if (n >= 6) list->brojElemenata = kRowsFromSix[std::size_t(n - 6)];
         list->dozvoljenSwipe = n > 5;

@@ -37,6 +37,8 @@ public:
     engine::GameObject* xButton = nullptr;
     engine::GameObject* backButton = nullptr;
     SliderClicker* list = nullptr;
+    // Shown while no slot is used (the load screen says it has nothing to load).
+    engine::GameObject* noSlotsNote = nullptr;
 
     engine::Transform* tempTransform = nullptr;
 

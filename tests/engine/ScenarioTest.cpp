@@ -167,13 +167,32 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"frames -1\n", "line 1: frames needs a count"},
         {"drag 1 2 3 4 1e9\n", "line 1: drag needs SECONDS from 0 to 3600"},
         {"drag 1 2 3 4 -1\n", "line 1: drag needs SECONDS"},
+        {"drag-object Pet Pet 1e9\n", "line 1: drag-object needs SECONDS from 0 to 3600"},
         {"clock +1e300\n", "line 1: clock moves by 0 to 10000000000 seconds"},
         {"clock --5\n", "line 1: clock moves by 0"},
+        {"drag-object Pet Sun\n", "line 1: drag-object needs FROM TO SECONDS"},
+        {"drag-object Pet Ghost 1\n", "line 1: drag-object: Pet Ghost 1 does not name two shown objects"},
+        {"drag-object Pet Sun -1\n", "line 1: drag-object needs SECONDS from 0 to 3600"},
     };
     for (const Case& c : cases) {
         errors.clear();
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.script << " gave: " << errors;
+    }
+}
+
+TEST_F(RunnerFixture, DragObjectPressesOnOneObjectAndReleasesOnTheOther) {
+    // Only a drag that starts and ends on the pet counts as its tap; a name with a
+    // space ("Main Camera") is found whole.
+    const struct {
+        const char* script;
+        int taps;
+    } cases[] = {{"drag-object Pet Pet 0.1\n", 1}, {"drag-object Pet Sun 0.3\n", 0}, {"drag-object Main Camera Pet 0.2\n", 0}};
+    for (const auto& c : cases) {
+        e.prefs().SetInt("testSceneTaps", 0);
+        errors.clear();
+        EXPECT_EQ(Run(c.script), 0) << c.script << errors;
+        EXPECT_EQ(e.prefs().GetInt("testSceneTaps", -1), c.taps) << c.script;
     }
 }
 

@@ -269,8 +269,9 @@ struct Bath : Room {
 };
 
 TEST(Bathroom, ThePetSitsOnTheToiletWhenLetGoCloseEnough) {
-    // Distances a pixel apart from the edge, as a finger lands.
-    for (float d : {0.98f, 1.02f}) {
+    // The finger's point goes through screen coordinates, so the far case stands a
+    // hair past 1.0 rather than on it.
+    for (float d : {0.99f, 1.01f}) {
         Bath h;
         h.energy().m_bathRoomEnergy = 10;
         h.energy().CheckAll();

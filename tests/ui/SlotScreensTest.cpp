@@ -76,6 +76,7 @@ TEST(SlotScreens, RowsFollowTheStoredCountBoundedToTenWithCaptions) {
         s.nav().FullScreenLoadGame();
         s.Seconds(0.1);
         EXPECT_EQ(s.ShownSlots(s.load()), c.rows);
+        EXPECT_EQ(s.load()->noSlotsNote->activeSelf(), c.rows == 0);
     }
 }
 
@@ -165,6 +166,31 @@ TEST(SlotScreens, LoadingASlotAsksThenRestoresThatSlotsFile) {
     s.TapObject("Dialog (13) - Are You Sure To Load/OkButton");
     s.Seconds(0.5);
     EXPECT_EQ(PlayerPrefs::GetInt("coinsCount", -1), 777);
+}
+
+// When the hub counts the slot files, the saver reads their captions and the open
+// save screen (called by the saver's name for it) shows the slots at once.
+TEST(SlotScreens, TheOpenSaveScreenFollowsTheSlotFilesTheHubCounts) {
+    Slots s;
+    s.nav().FullScreenSaveGame();
+    s.Seconds(0.1);
+    for (int k = 1; k <= 3; ++k) {
+        s.TapObject(Row(kSave, Empty(k)));
+        s.Seconds(0.1);
+    }
+    // The count is lost (another device's files arrived); the files are still there.
+    PlayerPrefs::SetInt("brojSacuvanihProgresa", 0);
+    PlayerPrefs::DeleteKey("brojKoinaZaLoadSave3");
+    s.nav().FullScreenSaveGame();
+    s.Seconds(0.1);
+    ASSERT_EQ(s.ShownSlots(s.save()), 0);
+    s.e.SendMessageTo("Comunication", "ProveriBrojSnimljenihFajlova");
+    s.Seconds(0.1);
+    EXPECT_EQ(PlayerPrefs::GetInt("brojSacuvanihProgresa", -1), 3);
+    EXPECT_EQ(s.ShownSlots(s.save()), 3);
+    EXPECT_EQ(s.ShownEmptyRow(), 4);
+    EXPECT_EQ(s.save()->brojKoina[2]->text, PlayerPrefs::GetString("brojKoinaZaLoadSave3", "?"));
+    EXPECT_FALSE(s.save()->brojKoina[2]->text.empty());
 }
 
 TEST(SlotScreens, BackWaitsThenOpensTheSettingsTheLoadScreensKeyNotUnderADialog) {
