@@ -34,7 +34,7 @@ using namespace parts;
 namespace {
 
 constexpr float kCategoryRow = 4.1f;
-constexpr float kBottomRow = -3.95f;
+constexpr float kBottomRow = -4.25f;
 constexpr Vec3 kWheelCentre{0, -4.3f, 0};
 constexpr int kOrder = 50;
 const Color kWhite = Color::White();
@@ -161,8 +161,8 @@ void Common(Engine& e, CatalogueScreen* s, GameObject* root, const std::vector<s
     s->btnCoins = coins;
     s->coinsLabel = balance;
     s->btnExit = Button(e, "ExitButton", {2.3f, 3.3f, -0.05f}, root, "Dress/ui/exit", {0.62f, 0.62f}, kOrder + 1);
-    GameObject* plate = Object(e, "NamePlate", {0, -3.2f, -0.04f}, root);
-    Sprite(plate, "Dress/ui/name_plate", {3.2f, 0.6f}, kWhite, kOrder);
+    GameObject* plate = Object(e, "NamePlate", {0, -3.6f, -0.04f}, root);
+    Sprite(plate, "Dress/ui/name_plate", {3.0f, 0.52f}, kWhite, kOrder);
     s->ElementName = Text(Object(e, "ElementName", {0.02f, -0.02f, -0.005f}, plate), "", 26, {0, 0, 0, 0.2f},
                           kOrder + 1);
     s->ElementNameFront = Text(Object(e, "ElementNameFront", {0, 0, -0.01f}, plate), "", 26, parts::kInk, kOrder + 2);
