@@ -219,6 +219,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     BuildNativeInterstitial(e, cam);
     // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);

@@ -217,6 +217,8 @@ def main():
     cats = {"DressCharacter": wardrobe(), "DressLiving": living(), "DressKitchen": kitchen(),
             "DressBathRoom": bathroom(), "DressBedRoom": bedroom()}
     write("Dress/room.svg", art.dressing_room())
+    for name, text in art.ui_art().items():
+        write(f"Dress/ui/{name}.svg", text)
 
     # Unlock levels: every item but the default choices, spread over the catalogues.
     rnd = random.Random(2026)
