@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/Links.hpp"
@@ -26,6 +27,7 @@ void InstallDesktopServices(const std::string& dataDir) {
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+    AdService::SetCurrent(std::make_shared<DesktopAdService>());
 }
 
 }  // namespace platform
