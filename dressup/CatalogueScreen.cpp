@@ -106,8 +106,16 @@ void CatalogueScreen::ButtonSetActive(int i) {
 }
 
 void CatalogueScreen::SetElementText(const std::string& text) {
-    for (engine::TextMesh* t : {ElementName, ElementNameFront})
-        if (t) Localization::ShowOn(*t, text);
+    // Long names in some languages are drawn smaller so they stay on their plate.
+    int letters = 0;
+    for (unsigned char ch : text) letters += (ch & 0xC0) != 0x80;
+    const float fit = letters > kNameFits ? float(kNameFits) / float(letters) : 1.0f;
+    for (engine::TextMesh* t : {ElementName, ElementNameFront}) {
+        if (!t) continue;
+        if (nameSize_ <= 0) nameSize_ = t->characterSize;
+        t->characterSize = nameSize_ * fit;
+        Localization::ShowOn(*t, text);
+    }
 }
 
 void CatalogueScreen::DeactivateColoringButtons() {

@@ -69,6 +69,9 @@ protected:
     int ButtonIndex(engine::GameObject* g) const;
 
 private:
+    // Letters a name plate holds at the full text size.
+    static constexpr int kNameFits = 20;
+    float nameSize_ = 0;
     engine::GameObject* ButtonUnder() const;
     SelectButtonInterface* select() const;
 };
