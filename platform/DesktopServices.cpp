@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
@@ -28,6 +29,7 @@ void InstallDesktopServices(const std::string& dataDir) {
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+    AdService::SetCurrent(std::make_shared<DesktopAdService>());
 }
 
 }  // namespace platform
