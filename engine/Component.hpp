@@ -18,6 +18,10 @@ struct Collision2D;
 class Collider2D;
 class Collider;
 
+// What a backend draws of a component (or a camera it draws through), set once when
+// the component is added, so the render list never has to ask a component its type.
+enum class RenderKind : std::uint8_t { None, Sprite, Text, Particles, Camera };
+
 class Component {
 public:
     Component() = default;
@@ -58,6 +62,7 @@ public:
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
     std::uint64_t id() const { return id_; }
+    RenderKind renderKind() const { return renderKind_; }
 
     // Messages by name: the handlers this component exposes.
     const std::vector<MessageHandler>& handlers() const { return handlers_; }
@@ -115,6 +120,7 @@ private:
     bool destroyed_ = false;
     bool startQueued_ = false;
     bool internalUpdate_ = false;
+    RenderKind renderKind_ = RenderKind::None;
     std::size_t registryIndex_ = 0;
     std::vector<MessageHandler> handlers_;
 };

@@ -13,6 +13,7 @@ void GameObject::SetName(std::string name) {
     if (name == name_) return;
     std::string old = std::move(name_);
     name_ = std::move(name);
+    PathChanged();
     engine_.RenameObject(this, old);
 }
 
@@ -40,9 +41,24 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy_ && !engine_.building_) engine_.ActivateComponent(raw);
 }
 
-std::string GameObject::Path() const {
-    if (!parent_) return name_;
-    return parent_->Path() + "/" + name_;
+const std::string& GameObject::Path() const {
+    if (!pathKnown_) {
+        if (parent_) {
+            const std::string& up = parent_->Path();
+            path_.reserve(up.size() + 1 + name_.size());
+            path_.assign(up).append(1, '/').append(name_);
+        } else {
+            path_ = name_;
+        }
+        pathKnown_ = true;
+    }
+    return path_;
+}
+
+void GameObject::PathChanged() {
+    if (!pathKnown_) return;
+    pathKnown_ = false;
+    for (GameObject* c : children_) c->PathChanged();
 }
 
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -12,6 +13,10 @@
 namespace engine {
 
 class Engine;
+class SpriteRenderer;
+class TextMesh;
+class ParticleSystem;
+class Camera;
 
 class GameObject {
 public:
@@ -43,12 +48,19 @@ public:
     const Transform& transform() const { return transform_; }
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
-    // Names from the root joined by "/".
-    std::string Path() const;
+    // Names from the root joined by "/"; kept until a name or a parent changes.
+    const std::string& Path() const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        // What is drawn of it is known here from its type, once, so drawing never asks.
+        // (A type that derives from one of these is complete wherever it is added.)
+        c->renderKind_ = std::is_base_of_v<SpriteRenderer, T>   ? RenderKind::Sprite
+                         : std::is_base_of_v<TextMesh, T>       ? RenderKind::Text
+                         : std::is_base_of_v<ParticleSystem, T> ? RenderKind::Particles
+                         : std::is_base_of_v<Camera, T>         ? RenderKind::Camera
+                                                                : RenderKind::None;
         Attach(std::move(c));
         return raw;
     }
@@ -94,6 +106,8 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
+    // This object's path and every one below it must be joined again.
+    void PathChanged();
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
@@ -115,6 +129,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::string path_;
+    mutable bool pathKnown_ = false;
 };
 
 }  // namespace engine

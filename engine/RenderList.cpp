@@ -10,63 +10,78 @@
 
 namespace engine {
 
-namespace {
-void Collect(const GameObject* g, const Camera& cam, const Mat4& view, std::vector<DrawItem>& out) {
+// One walk of the shown hierarchy, in its order: the cameras, and what can be drawn.
+void RenderList::Walk(const GameObject* g) {
     if (!g->activeInHierarchy()) return;
-    bool visibleLayer = cam.cullingMask & (1u << unsigned(g->layer() & 31));
-    if (visibleLayer) {
-        for (const auto& c : g->components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            DrawItem item;
-            item.kind = DrawItem::Kind::Sprite;
-            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                item.sprite = s;
-                item.sortingLayer = s->sortingLayer;
-                item.sortingOrder = s->sortingOrder;
-            } else if (auto* t = dynamic_cast<const TextMesh*>(c.get())) {
-                item.kind = DrawItem::Kind::Text;
-                item.text = t;
-                item.sortingLayer = t->sortingLayer;
-                item.sortingOrder = t->sortingOrder;
-            } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-                item.kind = DrawItem::Kind::Particles;
-                item.particles = p;
-                item.sortingLayer = p->sortingLayer;
-                item.sortingOrder = p->sortingOrder;
-            } else {
-                continue;
-            }
-            item.world = g->transform().localToWorldMatrix();
-            item.depth = view.MultiplyPoint(g->transform().position()).z;
-            out.push_back(item);
-        }
+    unsigned layerBit = 1u << unsigned(g->layer() & 31);
+    for (const auto& c : g->components()) {
+        RenderKind k = c->renderKind();
+        if (k == RenderKind::None || !c->isActiveAndEnabled()) continue;
+        if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
+        else shown_.push_back({c.get(), layerBit});
     }
-    for (const GameObject* ch : g->children()) Collect(ch, cam, view, out);
+    for (const GameObject* ch : g->children()) Walk(ch);
 }
-}  // namespace
 
-std::vector<CameraView> CollectRenderList(const Engine& engine) {
-    std::vector<const Camera*> cams;
-    for (const GameObject* r : engine.Roots()) {
-        auto found = r->GetComponentsInChildren<Camera>();
-        for (auto* c : found)
-            if (c->isActiveAndEnabled()) cams.push_back(c);
-    }
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::vector<CameraView> views;
-    for (const Camera* cam : cams) {
-        CameraView v{cam, {}};
+const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
+    cams_.clear();
+    shown_.clear();
+    for (const GameObject* r : engine.Roots()) Walk(r);
+    std::stable_sort(cams_.begin(), cams_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    views_.resize(cams_.size());
+    for (std::size_t ci = 0; ci < cams_.size(); ++ci) {
+        const Camera* cam = cams_[ci];
+        CameraView& v = views_[ci];
+        v.camera = cam;
+        v.items.clear();
         Mat4 view = cam->ViewMatrix();
-        for (const GameObject* r : engine.Roots()) Collect(r, *cam, view, v.items);
+        for (const Shown& s : shown_) {
+            if (!(cam->cullingMask & s.layerBit)) continue;
+            DrawItem item;
+            switch (s.component->renderKind()) {
+                case RenderKind::Sprite: {
+                    auto* sp = static_cast<const SpriteRenderer*>(s.component);
+                    item.kind = DrawItem::Kind::Sprite;
+                    item.sprite = sp;
+                    item.sortingLayer = sp->sortingLayer;
+                    item.sortingOrder = sp->sortingOrder;
+                    break;
+                }
+                case RenderKind::Text: {
+                    auto* t = static_cast<const TextMesh*>(s.component);
+                    item.kind = DrawItem::Kind::Text;
+                    item.text = t;
+                    item.sortingLayer = t->sortingLayer;
+                    item.sortingOrder = t->sortingOrder;
+                    break;
+                }
+                default: {
+                    auto* p = static_cast<const ParticleSystem*>(s.component);
+                    item.kind = DrawItem::Kind::Particles;
+                    item.particles = p;
+                    item.sortingLayer = p->sortingLayer;
+                    item.sortingOrder = p->sortingOrder;
+                    break;
+                }
+            }
+            const Transform& t = s.component->transform();
+            item.world = t.localToWorldMatrix();
+            item.depth = view.MultiplyPoint(t.position()).z;
+            v.items.push_back(item);
+        }
         // Back to front: layer, then order, then the farther first.
         std::stable_sort(v.items.begin(), v.items.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return a.depth > b.depth;
         });
-        views.push_back(std::move(v));
     }
-    return views;
+    return views_;
+}
+
+std::vector<CameraView> CollectRenderList(const Engine& engine) {
+    RenderList list;
+    return list.Collect(engine);
 }
 
 }  // namespace engine

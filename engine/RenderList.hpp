@@ -10,6 +10,8 @@ namespace engine {
 
 class Engine;
 class Camera;
+class Component;
+class GameObject;
 class SpriteRenderer;
 class TextMesh;
 class ParticleSystem;
@@ -32,5 +34,22 @@ struct CameraView {
 
 // Cameras in increasing depth, each with its items back to front.
 std::vector<CameraView> CollectRenderList(const Engine& engine);
+
+// A backend keeps one of these, so each frame reuses the last frame's room.
+class RenderList {
+public:
+    const std::vector<CameraView>& Collect(const Engine& engine);
+    const std::vector<CameraView>& views() const { return views_; }
+
+private:
+    struct Shown {
+        const Component* component;
+        unsigned layerBit;
+    };
+    void Walk(const GameObject* g);
+    std::vector<CameraView> views_;
+    std::vector<const Camera*> cams_;
+    std::vector<Shown> shown_;
+};
 
 }  // namespace engine

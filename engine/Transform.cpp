@@ -13,10 +13,20 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    if (auto* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (worldStale_) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        if (auto* p = parent()) world_ = p->localToWorldMatrix() * local;
+        else world_ = local;
+        worldStale_ = false;
+    }
+    return world_;
+}
+
+void Transform::Moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (GameObject* c : owner_.children_) c->transform_.Moved();
 }
 
 Vec3 Transform::position() const {
@@ -25,8 +35,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 pos) {
-    if (auto* p = parent()) localPosition_ = p->worldToLocalMatrix().MultiplyPoint(pos);
-    else localPosition_ = pos;
+    if (auto* p = parent()) SetLocalPosition(p->worldToLocalMatrix().MultiplyPoint(pos));
+    else SetLocalPosition(pos);
 }
 
 Quat Transform::rotation() const {
@@ -35,8 +45,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat q) {
-    if (auto* p = parent()) localRotation_ = p->rotation().Inverse() * q;
-    else localRotation_ = q;
+    if (auto* p = parent()) SetLocalRotation(p->rotation().Inverse() * q);
+    else SetLocalRotation(q);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -62,6 +72,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         ch.erase(std::remove(ch.begin(), ch.end(), &owner_), ch.end());
     }
     owner_.parent_ = np;
+    Moved();
+    owner_.PathChanged();
     if (np) {
         np->children_.push_back(&owner_);
         if (owner_.scene_ != np->scene_) owner_.scene_ = np->scene_;
@@ -72,7 +84,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(wr);
         Vec3 ps = np ? np->transform().lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     owner_.UpdateActiveInHierarchy(np ? np->activeInHierarchy() : true);
 }

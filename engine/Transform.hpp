@@ -18,13 +18,22 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 p);
@@ -34,7 +43,9 @@ public:
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;
 
-    Mat4 localToWorldMatrix() const;
+    // Kept from frame to frame; worked out again only after this object or one of
+    // its parents moved.
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -43,8 +54,8 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
 
-    void Translate(Vec3 d) { localPosition_ += d; }
-    void Rotate(Vec3 deg) { localRotation_ = localRotation_ * Quat::Euler(deg); }
+    void Translate(Vec3 d) { SetLocalPosition(localPosition_ + d); }
+    void Rotate(Vec3 deg) { SetLocalRotation(localRotation_ * Quat::Euler(deg)); }
 
     Transform* parent() const;
     // Keeps the world position when worldPositionStays, as the original engine does.
@@ -61,10 +72,16 @@ public:
     Transform* root() const;
 
 private:
+    // This object's world matrix, and every one below it, must be worked out again.
+    // A stale matrix always has stale ones below it, so the walk stops at the first.
+    void Moved();
+
     GameObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable Mat4 world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

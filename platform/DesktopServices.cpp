@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "platform/AlertDialog.hpp"
+#include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/ConsentService.hpp"
 #include "platform/DeviceHelper.hpp"
+#include "platform/GamesService.hpp"
 #include "platform/Links.hpp"
 #include "platform/LocalNotifications.hpp"
 #include "platform/Permissions.hpp"
@@ -27,12 +29,14 @@ void InstallDesktopServices(const std::string& dataDir) {
         ConsentService::SetCurrent(std::make_shared<DesktopConsentService>(fs::path(dataDir) / "consent.txt"));
         LocalNotifications::SetCurrent(
             std::make_shared<DesktopNotifications>(fs::path(dataDir) / "reminders.xml", MakeDesktopShower()));
+        GamesService::SetCurrent(std::make_shared<DesktopGamesService>(fs::path(dataDir) / "cloud"));
     }
     DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     AlertDialog::SetCurrent(std::make_shared<DesktopAlertDialog>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+    AdService::SetCurrent(std::make_shared<DesktopAdService>());
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "ui/NotifPermDialog.hpp"
 #include "ui/PermissionsCheckThenStart.hpp"
 #include "ui/FirstStart.hpp"
+#include "ui/FitText.hpp"
 #include "ui/Rate2Dialog.hpp"
 #include "ui/Rate2DialogEntryScena.hpp"
 #include "ui/RateDialog.hpp"
@@ -58,7 +59,6 @@ constexpr float kButtonY = -1.15f;
 constexpr Vec2 kButton{2.1f, 0.78f};
 // About as many columns as the card's inner width holds at the body's size.
 constexpr int kBodyColumns = 34;
-constexpr int kButtonColumns = 16;
 constexpr int kTitleColumns = 26;
 
 GameObject* ChildNamed(GameObject* g, const char* name) {
@@ -103,14 +103,19 @@ GameObject* Button(Engine& e, GameObject* screen, GameObject* parent, const std:
     if (labelEntry >= 0) {
         GameObject* label = Object(e, "Label", {0, 0.03f, -0.01f}, b);
         Label(label, 24, labelColour, kLabelOrder);
-        Localize(screen, label, labelEntry, name + " label", kButtonColumns);
+        Localize(screen, label, labelEntry, name + " label");
+        // A label keeps to one line: a long one is drawn smaller.
+        label->AddComponent<FitText>()->maxWidth = size.x - 0.45f;
     }
     return b;
 }
 
 // A button's label moved over to make room for the icon at its left.
 void NextToIcon(GameObject* button) {
-    if (GameObject* label = ChildNamed(button, "Label")) label->transform().SetLocalPosition({0.25f, 0.03f, -0.01f});
+    GameObject* label = ChildNamed(button, "Label");
+    if (!label) return;
+    label->transform().SetLocalPosition({0.25f, 0.03f, -0.01f});
+    if (auto* fit = label->GetComponent<FitText>()) fit->maxWidth -= 0.6f;
 }
 
 GameObject* Body(Engine& e, GameObject* dialog, int entry, float y = kBodyY) {
@@ -429,7 +434,8 @@ template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* na
     Hit(ok, {2.8f, 0.8f});
     GameObject* okLabel = Object(e, "Label", {0, 0.03f, -0.01f}, ok);
     Label(okLabel, 24, kCream, 94);
-    Localize(root, okLabel, okEntry, "ok", kButtonColumns);
+    Localize(root, okLabel, okEntry, "ok");
+    okLabel->AddComponent<FitText>()->maxWidth = 2.35f;
     GameObject* x = Object(e, "xDugme", {2.1f, 2.1f, -0.05f}, root);
     Sprite(x, "Dialogs/close", {0.62f, 0.62f}, kWhite, 94);
     Hit(x, {0.62f, 0.62f});

@@ -13,6 +13,7 @@
 #include "scenes/SceneParts.hpp"
 #include "ui/AktivirajRukuNaStopDugme.hpp"
 #include "ui/CentrirajSpinAgainDugme.hpp"
+#include "ui/FitText.hpp"
 #include "ui/PodesavanjePoljaNaTocku.hpp"
 #include "ui/ScreenFrame.hpp"
 #include "ui/TextIds.hpp"
@@ -63,7 +64,8 @@ GameObject* Button(Engine& e, GameObject* panel, GameObject* parent, const std::
     if (labelEntry >= 0) {
         GameObject* label = Object(e, "Label", {0, 0.03f, -0.01f}, b);
         Text(label, "", 28, kCream, 48);
-        Localize(panel, label, labelEntry, name + " label", 16);
+        Localize(panel, label, labelEntry, name + " label");
+        label->AddComponent<FitText>()->maxWidth = size.x - 0.5f;
     }
     return b;
 }
@@ -225,19 +227,20 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     Sprite(Object(e, "Sign", {-1.0f, 0.02f, -0.01f}, waiting), "Wheel/stop", {0.5f, 0.5f}, {1, 1, 1, 0.6f}, 48);
     GameObject* waitLabel = Object(e, "Label", {0, 0.03f, -0.01f}, waiting);
     Text(waitLabel, "", 28, {1, 0.96f, 0.88f, 0.6f}, 48);
-    Localize(panel, waitLabel, TextIds::kStop, "stop, waiting", 16);
+    Localize(panel, waitLabel, TextIds::kStop, "stop, waiting");
+    waitLabel->AddComponent<FitText>()->maxWidth = big.x - 0.5f;
     // 2: Collect.
     GameObject* g2 = Object(e, "Stanje 2", {}, groups);
     Button(e, panel, g2, "CollectDugme", "Dialogs/button_green", {0, 0, 0}, big, 19);
     // 3: spin again after a video, or Close.
     GameObject* g3 = Object(e, "Stanje 3", {}, groups);
-    GameObject* watch = Button(e, panel, g3, "WatchDugme", "Dialogs/button_orange", {0, 0.35f, 0}, big, 75);
+    GameObject* watch = Button(e, panel, g3, "WatchDugme", "Dialogs/button_orange", {0, 0.2f, 0}, big, 75);
     GameObject* icon = Object(e, "VideoIcon", {0.9f, 0.03f, -0.01f}, watch);
     Sprite(icon, "Dialogs/video", {0.48f, 0.38f}, kWhite, 48);
     auto* centre = watch->AddComponent<CentrirajSpinAgainDugme>();
     if (Transform* l = watch->transform().Find("Label")) centre->spinAgainText = l->gameObject().GetComponent<TextMesh>();
     centre->videoIcon = &icon->transform();
-    Button(e, panel, g3, "CloseDugme Veliko", "Dialogs/button_red", {0, -0.75f, 0}, {2.2f, 0.75f}, 6);
+    Button(e, panel, g3, "CloseDugme Veliko", "Dialogs/button_red", {0, -0.85f, 0}, {2.2f, 0.75f}, 6);
     // 4: only Close.
     GameObject* g4 = Object(e, "Stanje 4", {}, groups);
     Button(e, panel, g4, "CloseDugme Jedino", "Dialogs/button_red", {0, 0, 0}, big, 6);
@@ -245,12 +248,12 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     for (GameObject* g : screen->sviDugmici) g->SetActive(false);
 
     // The prize: "You won", a coin and the amount.
-    GameObject* prize = Object(e, "Nagrade", {0, -2.35f, -0.12f}, panel);
-    Sprite(prize, "Wheel/prize", {3.0f, 1.0f}, kWhite, 50);
-    GameObject* won = Object(e, "YouWon", {0, 0.22f, -0.01f}, prize);
+    GameObject* prize = Object(e, "Nagrade", {0, -2.3f, -0.12f}, panel);
+    Sprite(prize, "Wheel/prize", {3.0f, 0.9f}, kWhite, 50);
+    GameObject* won = Object(e, "YouWon", {0, 0.2f, -0.01f}, prize);
     Text(won, "", 22, kInkBrown, 52);
     Localize(panel, won, 76, "you won");
-    GameObject* holder = Object(e, "Nagrada", {0, -0.17f, -0.01f}, prize);
+    GameObject* holder = Object(e, "Nagrada", {0, -0.15f, -0.01f}, prize);
     Sprite(Object(e, "Coin", {-0.45f, 0, 0}, holder), "Hud/coin", {0.42f, 0.42f}, kWhite, 51);
     Text(Object(e, "Amount", {0.3f, 0, 0}, holder), "", 34, kInkBrown, 52);
     prize->SetActive(false);

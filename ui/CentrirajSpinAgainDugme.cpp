@@ -13,8 +13,10 @@ float CentrirajSpinAgainDugme::LabelWidth(const std::string& text, int fontSize)
 }
 
 void CentrirajSpinAgainDugme::Update() {
-    if (!spinAgainText || spinAgainText->text == s) return;
+    // A fitted label changes its size a frame after its text: place the pair again then.
+    if (!spinAgainText || (spinAgainText->text == s && spinAgainText->characterSize == seenSize_)) return;
     s = spinAgainText->text;
+    seenSize_ = spinAgainText->characterSize;
     engine::Transform& label = spinAgainText->transform();
     if (prviput) {
         pocetnaPoz = label.localPosition();
@@ -22,7 +24,8 @@ void CentrirajSpinAgainDugme::Update() {
     } else {
         label.SetLocalPosition(pocetnaPoz);
     }
-    const float w = LabelWidth(s, spinAgainText->fontSize);
+    // At the size the label is drawn at once it has been fitted to its button.
+    const float w = std::min(kMaxWidth, LabelWidth(s, spinAgainText->fontSize) * spinAgainText->characterSize / 0.1f);
     const float shift = (w + kIconSize + kGap) / 2 - w / 2;
     engine::Vec3 p = pocetnaPoz;
     p.x -= shift / kUnitsPerWorld;

@@ -28,4 +28,7 @@ public:
     void Update() override;
     // The label's width in layout units: the advances of its characters at its size.
     static float LabelWidth(const std::string& text, int fontSize);
+
+private:
+    float seenSize_ = 0;
 };

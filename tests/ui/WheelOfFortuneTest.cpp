@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/ConstSet.hpp"
+#include "core/SoundController.hpp"
 #include "engine/Animator.hpp"
+#include "engine/AudioSource.hpp"
 #include "engine/TextMesh.hpp"
 #include "tests/ui/DialogTestSupport.hpp"
 #include "ui/AktivirajRukuNaStopDugme.hpp"
@@ -212,6 +214,30 @@ TEST(WheelOfFortune, CloseReturnsToTheRoomItWasOpenedFrom) {
             EXPECT_EQ(w.ShownPanel(), -1);
             EXPECT_EQ(w.ShownRoom(), c.roomAfter);
         }
+    }
+}
+
+TEST(WheelOfFortune, TheSpinningSoundEndsWithTheWheel) {
+    auto loop = [] { return SoundController::sc->Sounds[std::size_t(wheeloffortune::kSpinLoop)]->isPlaying(); };
+    {
+        SCOPED_TRACE("Stop");
+        Wheel w;
+        w.Open();
+        EXPECT_TRUE(loop());
+        w.Seconds(0.2);
+        w.TapObject("StopDugme");
+        EXPECT_FALSE(loop());
+    }
+    {
+        // The sound bank's own stops spare this loop, so leaving must end it.
+        SCOPED_TRACE("Close before the first spin");
+        Wheel w;
+        w.Open();
+        ASSERT_FALSE(w.spin().okreciTocak);
+        w.TapObject("CloseDugme");
+        w.Seconds(0.5);
+        EXPECT_EQ(w.ShownPanel(), -1);
+        EXPECT_FALSE(loop());
     }
 }
 

@@ -1,9 +1,10 @@
 #include "engine/backend/headless/HeadlessBackend.hpp"
 
+#include <charconv>
+
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
-#include "engine/RenderList.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 
@@ -14,36 +15,42 @@ void HeadlessBackend::Attach(Engine&) {}
 bool HeadlessBackend::PollEvents(Engine&) { return true; }
 
 void HeadlessBackend::Render(Engine& engine) {
-    lastFrame_.clear();
-    for (const CameraView& view : CollectRenderList(engine)) {
+    // The records of the last frame are written over in place: their text keeps its
+    // room, so a frame like the last one allocates nothing.
+    std::size_t n = 0;
+    for (const CameraView& view : list_.Collect(engine)) {
         for (const DrawItem& item : view.items) {
-            RecordedDraw d;
-            d.camera = view.camera->gameObject().name();
+            if (n == lastFrame_.size()) lastFrame_.emplace_back();
+            RecordedDraw& d = lastFrame_[n++];
+            d.camera.assign(view.camera->gameObject().name());
             d.sortingOrder = item.sortingOrder;
             d.position = item.world.MultiplyPoint({0, 0, 0});
             switch (item.kind) {
                 case DrawItem::Kind::Sprite:
-                    d.object = item.sprite->gameObject().Path();
-                    d.kind = "sprite";
-                    d.content = item.sprite->sprite;
+                    d.object.assign(item.sprite->gameObject().Path());
+                    d.kind.assign("sprite");
+                    d.content.assign(item.sprite->sprite);
                     d.color = item.sprite->color;
                     break;
                 case DrawItem::Kind::Text:
-                    d.object = item.text->gameObject().Path();
-                    d.kind = "text";
-                    d.content = item.text->text;
+                    d.object.assign(item.text->gameObject().Path());
+                    d.kind.assign("text");
+                    d.content.assign(item.text->text);
                     d.color = item.text->color;
                     break;
-                case DrawItem::Kind::Particles:
-                    d.object = item.particles->gameObject().Path();
-                    d.kind = "particles";
-                    d.content = std::to_string(item.particles->particleCount());
+                case DrawItem::Kind::Particles: {
+                    d.object.assign(item.particles->gameObject().Path());
+                    d.kind.assign("particles");
+                    char digits[16];
+                    auto end = std::to_chars(digits, digits + sizeof digits, item.particles->particleCount()).ptr;
+                    d.content.assign(digits, end);
                     d.color = item.particles->startColor;
                     break;
+                }
             }
-            lastFrame_.push_back(std::move(d));
         }
     }
+    lastFrame_.resize(n);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Backend.hpp"
 #include "engine/Math.hpp"
+#include "engine/RenderList.hpp"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ public:
 
 private:
     double frameSeconds_;
+    RenderList list_;
     std::vector<RecordedDraw> lastFrame_;
 };
 

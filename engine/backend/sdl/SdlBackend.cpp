@@ -38,18 +38,17 @@ float PixelsPerUnit(const Camera& cam, float depth) {
     return halfH > 0 ? r.height / (2 * halfH) : 1.0f;
 }
 
-void DrawQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY) {
-    // corners: bottom-left, bottom-right, top-right, top-left (in the sprite's own axes)
+// Corners: bottom-left, bottom-right, top-right, top-left (in the sprite's own axes).
+void AddQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const SDL_FPoint corners[4], SDL_Color c,
+             bool flipX, bool flipY) {
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     float vTop = flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
-    SDL_Vertex v[4] = {
-        {corners[0], c, {u0, vBottom}},
-        {corners[1], c, {u1, vBottom}},
-        {corners[2], c, {u1, vTop}},
-        {corners[3], c, {u0, vTop}},
-    };
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+    int base = int(verts.size());
+    verts.push_back({corners[0], c, {u0, vBottom}});
+    verts.push_back({corners[1], c, {u1, vBottom}});
+    verts.push_back({corners[2], c, {u1, vTop}});
+    verts.push_back({corners[3], c, {u0, vTop}});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
 }
 }  // namespace
 
@@ -215,58 +214,129 @@ double SdlBackend::NextFrameSeconds() {
     return std::min(dt, 0.25);
 }
 
+void SdlBackend::Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY) {
+    if (texture != batchTexture_) FlushBatch();
+    batchTexture_ = texture;
+    AddQuad(batchVerts_, batchIndices_, corners, c, flipX, flipY);
+}
+
+void SdlBackend::FlushBatch() {
+    if (!batchIndices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batchVerts_.data(), int(batchVerts_.size()), batchIndices_.data(),
+                           int(batchIndices_.size()));
+    batchVerts_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
+void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float screenH) {
+    const SpriteRenderer& s = *item.sprite;
+    const ArtInfo& info = art_->Info(s.sprite);
+    Vec2 size = s.size;
+    if (size.x <= 0 || size.y <= 0) {
+        float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
+        size = info.exists ? Vec2{info.width / ppu, info.height / ppu} : Vec2{1, 1};
+    }
+    const Vec3 local[4] = {{-size.x / 2, -size.y / 2, 0},
+                           {size.x / 2, -size.y / 2, 0},
+                           {size.x / 2, size.y / 2, 0},
+                           {-size.x / 2, size.y / 2, 0}};
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = ToWindow(cam, item.world.MultiplyPoint(local[i]), screenH);
+    SDL_Color c = ToSdl(s.color);
+    float ax = corners[1].x - corners[0].x, ay = corners[1].y - corners[0].y;  // the sprite's x axis on screen
+    float bx = corners[3].x - corners[0].x, by = corners[3].y - corners[0].y;  // and its y axis
+    float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+    if (!info.exists) {
+        // The placeholder names its sprite, so a scene reads before its art exists.
+        int pw = std::max(1, int(std::lround(w))), ph = std::max(1, int(std::lround(h)));
+        std::uint32_t rgba = std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+        bool upright = std::fabs(ay) <= 1e-3f * w && std::fabs(bx) <= 1e-3f * h;
+        if (!upright) {
+            SpriteArt::Tinted shape = art_->Placeholder(pw, ph, 0xffffffffu);
+            Batch(shape.texture, corners, c, false, false);
+        } else {
+            FlushBatch();
+            SpriteArt::Tinted shape = art_->Placeholder(pw, ph, rgba);
+            if (shape.texture) {
+                SDL_Color m = shape.needsTint ? c : SDL_Color{255, 255, 255, 255};
+                SDL_SetTextureColorMod(shape.texture, m.r, m.g, m.b);
+                SDL_SetTextureAlphaMod(shape.texture, m.a);
+                float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+                SDL_FRect dst{std::round(cx - float(pw) / 2), std::round(cy - float(ph) / 2), float(pw), float(ph)};
+                SDL_RenderCopyF(renderer_, shape.texture, nullptr, &dst);
+            }
+        }
+        std::string_view label = s.sprite.empty() ? std::string_view(s.gameObject().name()) : std::string_view(s.sprite);
+        if (auto slash = label.rfind('/'); slash != std::string_view::npos) label = label.substr(slash + 1);
+        float px = std::clamp(std::min(w, h) * 0.18f, 9.0f, 18.0f);
+        if (w > 24 && h > 14) {
+            FlushBatch();
+            float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+            text_->Draw(label, "Engleski", px, TextAnchor::MiddleCenter, TextAlignment::Center, 1,
+                        {0.1f, 0.1f, 0.12f, 0.85f * s.color.a}, cx, cy);
+        }
+        return;
+    }
+    if (w < 0.5f || h < 0.5f) return;
+    // A sprite whose axes stay square on screen is a rectangle, turned and mirrored at
+    // most: it is copied straight from art rasterised at the size it shows. Only a
+    // skewed one (a parent scaled unevenly under a turn) needs the two triangles.
+    bool skewed = std::fabs(ax * bx + ay * by) > 1e-3f * w * h;
+    if (skewed) {
+        ArtTexture art = art_->Get(s.sprite);
+        if (art.texture) Batch(art.texture, corners, c, s.flipX, s.flipY);
+        return;
+    }
+    int rw = std::max(1, int(std::lround(w))), rh = std::max(1, int(std::lround(h)));
+    SDL_Texture* tex = art_->Drawn(s.sprite, rw, rh);
+    if (!tex) return;
+    FlushBatch();
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+    SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
+    // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.
+    bool mirrored = ax * by - ay * bx > 0;
+    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | ((s.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+    double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
+    if (std::fabs(angle) < 1e-3 && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+}
+
 void SdlBackend::Draw(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     float screenH = float(engine.screenHeight());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const CameraView& view : CollectRenderList(engine)) {
+    const std::vector<CameraView>& views = list_.Collect(engine);
+    // A first camera that clears the whole frame leaves nothing of the black below.
+    bool covered = false;
+    if (!views.empty() && views.front().camera->clearColor) {
+        Rect pr = views.front().camera->pixelRect();
+        covered = pr.x <= 0 && pr.y <= 0 && pr.x + pr.width >= float(outW) && pr.y + pr.height >= float(outH);
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const CameraView& view : views) {
         const Camera& cam = *view.camera;
         Rect pr = cam.pixelRect();
         SDL_Rect vp{int(pr.x), int(screenH - pr.y - pr.height), int(pr.width), int(pr.height)};
         if (cam.clearColor) {
+            // The background is opaque: written, not blended pixel by pixel.
             SDL_Color bg = ToSdl(cam.backgroundColor);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
             SDL_RenderFillRect(renderer_, &vp);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         SDL_RenderSetClipRect(renderer_, &vp);
         for (const DrawItem& item : view.items) {
             switch (item.kind) {
-                case DrawItem::Kind::Sprite: {
-                    const SpriteRenderer& s = *item.sprite;
-                    const ArtTexture& art = art_->Get(s.sprite);
-                    Vec2 size = s.size;
-                    if (size.x <= 0 || size.y <= 0) {
-                        float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
-                        size = art.texture ? Vec2{art.width / ppu, art.height / ppu} : Vec2{1, 1};
-                    }
-                    const Vec3 local[4] = {{-size.x / 2, -size.y / 2, 0},
-                                           {size.x / 2, -size.y / 2, 0},
-                                           {size.x / 2, size.y / 2, 0},
-                                           {-size.x / 2, size.y / 2, 0}};
-                    SDL_FPoint corners[4];
-                    for (int i = 0; i < 4; ++i) corners[i] = ToWindow(cam, item.world.MultiplyPoint(local[i]), screenH);
-                    SDL_Color c = ToSdl(s.color);
-                    if (art.texture) {
-                        DrawQuad(renderer_, art.texture, corners, c, s.flipX, s.flipY);
-                    } else {
-                        float w = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
-                        float h = std::hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y);
-                        DrawQuad(renderer_, art_->Placeholder(int(w), int(h)), corners, c, false, false);
-                        // The placeholder names its sprite, so a scene reads before its art exists.
-                        std::string label = s.sprite.empty() ? s.gameObject().name() : s.sprite;
-                        if (auto slash = label.rfind('/'); slash != std::string::npos) label = label.substr(slash + 1);
-                        float px = std::clamp(std::min(w, h) * 0.18f, 9.0f, 18.0f);
-                        if (w > 24 && h > 14) {
-                            float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
-                            text_->Draw(label, "Engleski", px, TextAnchor::MiddleCenter, TextAlignment::Center, 1,
-                                        {0.1f, 0.1f, 0.12f, 0.85f * s.color.a}, cx, cy);
-                        }
-                    }
-                    break;
-                }
+                case DrawItem::Kind::Sprite: DrawSprite(cam, item, screenH); break;
                 case DrawItem::Kind::Text: {
+                    FlushBatch();
                     const TextMesh& t = *item.text;
                     Vec3 origin = item.world.MultiplyPoint({0, 0, 0});
                     SDL_FPoint p = ToWindow(cam, origin, screenH);
@@ -279,22 +349,26 @@ void SdlBackend::Draw(Engine& engine) {
                     break;
                 }
                 case DrawItem::Kind::Particles: {
+                    // All of a system's particles go in one batch of its texture.
                     const ParticleSystem& ps = *item.particles;
-                    const ArtTexture& art = art_->Get(ps.sprite);
-                    SDL_Texture* tex = art.texture ? art.texture : art_->Dot();
+                    SDL_Texture* tex = nullptr;
+                    if (!ps.sprite.empty()) tex = art_->Get(ps.sprite).texture;
+                    if (!tex) tex = art_->Dot();
                     for (const Particle& part : ps.particles()) {
                         float h = part.size / 2;
                         const Vec3 local[4] = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
                         SDL_FPoint corners[4];
                         for (int i = 0; i < 4; ++i) corners[i] = ToWindow(cam, part.position + local[i], screenH);
-                        DrawQuad(renderer_, tex, corners, ToSdl(part.color), false, false);
+                        Batch(tex, corners, ToSdl(part.color), false, false);
                     }
                     break;
                 }
             }
         }
+        FlushBatch();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    art_->EndFrame();
 }
 
 void SdlBackend::Render(Engine& engine) {
@@ -302,6 +376,9 @@ void SdlBackend::Render(Engine& engine) {
     Draw(engine);
     SDL_RenderPresent(renderer_);
 }
+
+std::size_t SdlBackend::ArtTextureCount() const { return art_ ? art_->RasterCount() : 0; }
+std::size_t SdlBackend::ArtBytes() const { return art_ ? art_->RasterBytes() : 0; }
 
 bool SdlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     if (!renderer_) return false;

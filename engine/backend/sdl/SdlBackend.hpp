@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "engine/Backend.hpp"
+#include "engine/RenderList.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FPoint;
+struct SDL_Color;
+struct SDL_Vertex;
 struct _SDL_Sensor;
 
 namespace engine {
@@ -48,13 +53,26 @@ public:
     // The last drawn frame as RGBA bytes (width * height * 4).
     bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
+    // Art textures held now, and their pixels in bytes (for the memory figures).
+    std::size_t ArtTextureCount() const;
+    std::size_t ArtBytes() const;
+
 private:
     void Draw(Engine& engine);
+    void DrawSprite(const Camera& cam, const DrawItem& item, float screenH);
+    // Quads of one texture gathered into a single geometry call; any other kind of
+    // draw flushes them first, so the order on screen stays the order of the list.
+    void Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY);
+    void FlushBatch();
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SpriteArt> art_;
     std::unique_ptr<TextDrawer> text_;
+    RenderList list_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVerts_;
+    std::vector<int> batchIndices_;
     std::string error_;
     bool videoInit_ = false;
     unsigned long long lastTicks_ = 0;

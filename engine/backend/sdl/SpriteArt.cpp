@@ -15,18 +15,14 @@
 namespace engine::sdl {
 
 namespace {
-// Large art is capped so a broken file cannot ask for gigabytes of pixels.
+// Large art is capped so a broken file (or a sprite blown up far past the screen)
+// cannot ask for gigabytes of pixels.
 constexpr int kMaxArtSide = 4096;
+constexpr int kMaxDrawnSide = 2048;
 
-std::vector<unsigned char> RasteriseSvg(const std::string& path, int& w, int& h) {
-    std::vector<unsigned char> out;
-    GError* err = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
-    if (!handle) {
-        Log::Warning("svg ", path, ": ", err ? err->message : "cannot be read");
-        if (err) g_error_free(err);
-        return out;
-    }
+// An SVG's own size in whole pixels (256 x 256 when it names none); false when
+// the file cannot be read.
+bool SvgSize(RsvgHandle* handle, int& w, int& h) {
     double dw = 0, dh = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &dw, &dh) || dw <= 0 || dh <= 0) {
         dw = 256;
@@ -34,9 +30,33 @@ std::vector<unsigned char> RasteriseSvg(const std::string& path, int& w, int& h)
     }
     w = std::clamp(int(std::lround(dw)), 1, kMaxArtSide);
     h = std::clamp(int(std::lround(dh)), 1, kMaxArtSide);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    return true;
+}
+
+RsvgHandle* OpenSvg(const std::string& path) {
+    GError* err = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
+    if (!handle) {
+        Log::Warning("svg ", path, ": ", err ? err->message : "cannot be read");
+        if (err) g_error_free(err);
+    }
+    return handle;
+}
+
+// The drawing stretched to outW x outH pixels, as straight RGBA.
+std::vector<unsigned char> RasteriseSvg(const std::string& path, int outW, int outH) {
+    std::vector<unsigned char> out;
+    RsvgHandle* handle = OpenSvg(path);
+    if (!handle) return out;
+    int w = 0, h = 0;
+    SvgSize(handle, w, h);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
     cairo_t* cr = cairo_create(surface);
+    // Drawn at its own size the picture needs no transform at all, so art drawn at
+    // the size it was authored comes out exactly as it always has.
+    if (outW != w || outH != h) cairo_scale(cr, double(outW) / w, double(outH) / h);
     RsvgRectangle viewport{0, 0, double(w), double(h)};
+    GError* err = nullptr;
     if (!rsvg_handle_render_document(handle, cr, &viewport, &err)) {
         Log::Warning("svg ", path, ": ", err ? err->message : "cannot be drawn");
         if (err) g_error_free(err);
@@ -44,14 +64,14 @@ std::vector<unsigned char> RasteriseSvg(const std::string& path, int& w, int& h)
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         int stride = cairo_image_surface_get_stride(surface);
-        out.resize(std::size_t(w) * std::size_t(h) * 4);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        out.resize(std::size_t(outW) * std::size_t(outH) * 4);
+        for (int y = 0; y < outH; ++y)
+            for (int x = 0; x < outW; ++x) {
                 // Cairo keeps premultiplied BGRA in native order; we want straight RGBA.
                 const unsigned char* p = data + y * stride + x * 4;
                 std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(p);
                 unsigned a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-                unsigned char* o = &out[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+                unsigned char* o = &out[(std::size_t(y) * std::size_t(outW) + std::size_t(x)) * 4];
                 if (a) {
                     r = std::min(255u, r * 255 / a);
                     g = std::min(255u, g * 255 / a);
@@ -71,65 +91,200 @@ std::vector<unsigned char> RasteriseSvg(const std::string& path, int& w, int& h)
 }  // namespace
 
 SpriteArt::~SpriteArt() {
-    for (auto& [name, art] : art_)
-        if (art.texture) SDL_DestroyTexture(art.texture);
-    for (auto& [key, tex] : placeholders_) SDL_DestroyTexture(tex);
+    for (auto& [name, list] : rasters_)
+        for (Raster& r : list) Release(r);
+    for (auto& [key, r] : placeholders_) Release(r);
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
 SDL_Texture* SpriteArt::FromRgba(const unsigned char* rgba, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    // Kept in the order of the frame's own pixels, so an untinted copy takes SDL's
+    // fast blending path instead of converting every pixel.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Log::Warning("cannot make a texture: ", SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    std::vector<std::uint32_t> argb(std::size_t(w) * std::size_t(h));
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const unsigned char* p = rgba + i * 4;
+        argb[i] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
-const ArtTexture& SpriteArt::Get(const std::string& sprite) {
-    auto it = art_.find(sprite);
-    if (it == art_.end()) it = art_.emplace(sprite, Load(sprite)).first;
-    return it->second;
+void SpriteArt::Release(Raster& r) {
+    if (!r.texture) return;
+    SDL_DestroyTexture(r.texture);
+    r.texture = nullptr;
+    rasterBytes_ -= std::size_t(r.width) * std::size_t(r.height) * 4;
 }
 
-ArtTexture SpriteArt::Load(const std::string& sprite) {
-    ArtTexture art;
-    if (sprite.empty()) return art;
-    if (auto png = Resources::LoadBytes(sprite + ".png")) {
+const ArtInfo& SpriteArt::Info(const std::string& sprite) {
+    if (auto it = info_.find(sprite); it != info_.end()) return it->second;
+    ArtInfo info;
+    if (!sprite.empty()) {
+        if (auto png = Resources::Resolve(sprite + ".png")) {
+            int w = 0, h = 0, n = 0;
+            if (stbi_info(png->c_str(), &w, &h, &n) && w > 0 && h > 0 && w <= kMaxArtSide && h <= kMaxArtSide) {
+                info = {true, false, w, h};
+            } else {
+                Log::Warning("sprite ", sprite, ".png cannot be read");
+            }
+        } else if (auto svg = Resources::Resolve(sprite + ".svg")) {
+            if (RsvgHandle* handle = OpenSvg(svg->string())) {
+                info.exists = info.svg = true;
+                SvgSize(handle, info.width, info.height);
+                g_object_unref(handle);
+            }
+        }
+    }
+    return info_.emplace(sprite, info).first->second;
+}
+
+SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info, int width, int height) {
+    Raster r;
+    if (info.svg) {
+        auto svg = Resources::Resolve(sprite + ".svg");
+        if (!svg) return r;
+        auto px = RasteriseSvg(svg->string(), width, height);
+        if (px.empty()) return r;
+        r.texture = FromRgba(px.data(), width, height);
+        r.width = width;
+        r.height = height;
+    } else {
+        // A PNG has only the pixels it was made with.
+        auto png = Resources::LoadBytes(sprite + ".png");
+        if (!png) return r;
         int w = 0, h = 0, n = 0;
         unsigned char* px = stbi_load_from_memory(png->data(), int(png->size()), &w, &h, &n, 4);
-        if (px && w > 0 && h > 0 && w <= kMaxArtSide && h <= kMaxArtSide) {
-            art.texture = FromRgba(px, w, h);
-            art.width = w;
-            art.height = h;
+        if (px && w == info.width && h == info.height) {
+            r.texture = FromRgba(px, w, h);
+            r.width = w;
+            r.height = h;
         } else {
             Log::Warning("sprite ", sprite, ".png cannot be read");
         }
         if (px) stbi_image_free(px);
-        return art;
     }
-    if (auto svg = Resources::Resolve(sprite + ".svg")) {
-        int w = 0, h = 0;
-        auto px = RasteriseSvg(svg->string(), w, h);
-        if (!px.empty()) {
-            art.texture = FromRgba(px.data(), w, h);
-            art.width = w;
-            art.height = h;
+    if (r.texture) rasterBytes_ += std::size_t(r.width) * std::size_t(r.height) * 4;
+    return r;
+}
+
+SDL_Texture* SpriteArt::Drawn(const std::string& sprite, int width, int height) {
+    const ArtInfo& info = Info(sprite);
+    if (!info.exists) return nullptr;
+    if (!info.svg) {
+        width = info.width;
+        height = info.height;
+    }
+    width = std::clamp(width, 1, kMaxDrawnSide);
+    height = std::clamp(height, 1, kMaxDrawnSide);
+    auto it = rasters_.find(sprite);
+    if (it == rasters_.end()) it = rasters_.emplace(sprite, std::vector<Raster>{}).first;
+    std::vector<Raster>& list = it->second;
+    // Art is copied pixel for pixel from a raster of the size it shows. While a sprite
+    // changes size (it pops in, breathes, grows), a raster near enough is scaled
+    // instead, and a new one made only when none is: growing, with room to grow
+    // into, so an animation costs a few rasters and not one a frame. Once a size has
+    // held for kSteadyFrames frames it gets its own raster again.
+    Raster* exact = nullptr;
+    Raster* fit = nullptr;
+    for (Raster& r : list) {
+        if (!r.texture) continue;
+        if (std::abs(r.width - width) <= 1 && std::abs(r.height - height) <= 1) {
+            exact = &r;
+            break;
         }
+        bool serves = r.width * 20 >= width * 19 && r.height * 20 >= height * 19 && r.width <= width * 2 + 2 &&
+                      r.height <= height * 2 + 2;
+        if (serves && (!fit || r.width < fit->width)) fit = &r;
     }
+    if (exact) {
+        exact->lastFrame = frame_;
+        return exact->texture;
+    }
+    if (fit) {
+        fit->lastFrame = frame_;
+        if (fit->wantWidth != width || fit->wantHeight != height) {
+            fit->wantWidth = width;
+            fit->wantHeight = height;
+            fit->wantSince = frame_;
+        }
+        if (frame_ - fit->wantSince < kSteadyFrames) return fit->texture;
+        fit->wantSince = frame_;  // the exact raster takes over; this one ages out
+    }
+    bool growing = false;
+    for (const Raster& r : list)
+        if (r.texture && (r.lastFrame >= frame_ - 1) && r.width < width) growing = true;
+    int w = width, h = height;
+    if (growing && !fit) {
+        w = std::min(kMaxDrawnSide, width * 3 / 2 + 1);
+        h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
+    }
+    Raster made = Make(sprite, info, w, h);
+    if (!made.texture) return fit ? fit->texture : nullptr;
+    made.lastFrame = frame_;
+    list.push_back(made);
+    return list.back().texture;
+}
+
+ArtTexture SpriteArt::Get(const std::string& sprite) {
+    ArtTexture art;
+    const ArtInfo& info = Info(sprite);
+    if (!info.exists) return art;
+    art.texture = Drawn(sprite, info.width, info.height);
+    art.width = info.width;
+    art.height = info.height;
     return art;
 }
 
-SDL_Texture* SpriteArt::Placeholder(int width, int height) {
-    // Sizes snap to 8 pixels so a growing sprite does not make a texture a frame.
-    int w = std::clamp((width + 7) / 8 * 8, 8, 1024), h = std::clamp((height + 7) / 8 * 8, 8, 1024);
+void SpriteArt::EndFrame() {
+    ++frame_;
+    // Colours of a fade are looked at once each and never get a texture.
+    for (auto it = placeholders_.begin(); it != placeholders_.end();) {
+        if (!it->second.texture && frame_ - it->second.lastFrame > 2) it = placeholders_.erase(it);
+        else ++it;
+    }
+    if (frame_ % 30 != 0) return;
+    for (auto& [name, list] : rasters_) {
+        for (Raster& r : list)
+            if (frame_ - r.lastFrame > kKeepFrames) Release(r);
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Raster& r) { return !r.texture; }), list.end());
+    }
+    for (auto it = shapes_.begin(); it != shapes_.end();) {
+        if (frame_ - it->second.lastFrame > 2) it = shapes_.erase(it);
+        else ++it;
+    }
+    for (auto it = placeholders_.begin(); it != placeholders_.end();) {
+        if (frame_ - it->second.lastFrame > kKeepFrames) {
+            Release(it->second);
+            it = placeholders_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t SpriteArt::RasterCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, list] : rasters_) n += list.size();
+    return n + placeholders_.size();
+}
+
+const std::vector<unsigned char>& SpriteArt::PlaceholderPixels(int w, int h) {
     long long key = (long long)w << 20 | h;
-    if (auto it = placeholders_.find(key); it != placeholders_.end()) return it->second;
-    std::vector<unsigned char> px(std::size_t(w) * std::size_t(h) * 4, 255);
-    float r = std::min(w, h) * 0.22f;
+    auto& shape = shapes_[key];
+    shape.lastFrame = frame_;
+    if (!shape.rgba.empty()) return shape.rgba;
+    shape.rgba.assign(std::size_t(w) * std::size_t(h) * 4, 255);
+    // The corners and rim are sized as for the next multiple of 8 pixels, so a shape
+    // looks the same whatever its exact size.
+    int sw = (w + 7) / 8 * 8, sh = (h + 7) / 8 * 8;
+    float r = std::min(sw, sh) * 0.22f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // Coverage of a rounded rectangle, smoothed over one pixel at the edge.
@@ -138,13 +293,43 @@ SDL_Texture* SpriteArt::Placeholder(int width, int height) {
             float a = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
             // A darker rim makes the shape readable on a background of its own colour.
             float rim = d > r - 3 ? 0.75f : 1.0f;
-            unsigned char* o = &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+            unsigned char* o = &shape.rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
             o[0] = o[1] = o[2] = static_cast<unsigned char>(255 * rim);
             o[3] = static_cast<unsigned char>(255 * a);
         }
-    SDL_Texture* t = FromRgba(px.data(), w, h);
-    placeholders_[key] = t;
-    return t;
+    return shape.rgba;
+}
+
+SpriteArt::Tinted SpriteArt::Placeholder(int width, int height, std::uint32_t rgba) {
+    int w = std::clamp(width, 1, 1024), h = std::clamp(height, 1, 1024);
+    PlaceholderKey key{w, h, rgba};
+    auto& p = placeholders_[key];
+    // A colour seen two frames running is baked into the shape, so it is copied with
+    // no per-pixel tint; a colour that changes every frame (a fade) is tinted by SDL.
+    bool steady = p.lastFrame == frame_ || p.lastFrame == frame_ - 1;
+    p.lastFrame = frame_;
+    if (p.texture) return {p.texture, false};
+    if (steady) {
+        const std::vector<unsigned char>& white = PlaceholderPixels(w, h);
+        std::vector<unsigned char> px(white.size());
+        unsigned tint[4] = {rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255};
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(white[i] * tint[i & 3] / 255);
+        p.texture = FromRgba(px.data(), w, h);
+        p.width = w;
+        p.height = h;
+        if (p.texture) rasterBytes_ += std::size_t(w) * std::size_t(h) * 4;
+        return {p.texture, false};
+    }
+    PlaceholderKey whiteKey{w, h, 0xffffffffu};
+    auto& base = placeholders_[whiteKey];
+    base.lastFrame = frame_;
+    if (!base.texture) {
+        base.texture = FromRgba(PlaceholderPixels(w, h).data(), w, h);
+        base.width = w;
+        base.height = h;
+        if (base.texture) rasterBytes_ += std::size_t(w) * std::size_t(h) * 4;
+    }
+    return {base.texture, true};
 }
 
 SDL_Texture* SpriteArt::Dot() {

@@ -1,9 +1,14 @@
 #pragma once
-// Sprite art for the desktop renderer: PNG files, or SVG files rasterised once at
-// load, found by sprite name under resources/; textures cached by name. A sprite
-// without art gets a rounded placeholder shape.
+// Sprite art for the desktop renderer: PNG files, or SVG files rasterised at the
+// size they are drawn, found by sprite name under resources/. A raster lives while
+// something shows it: art no frame has drawn for a while is let go, so memory follows
+// the screen or room on show, not every picture the game has. A sprite without art
+// gets a rounded placeholder shape.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,6 +22,14 @@ struct ArtTexture {
     bool placeholder = false;
 };
 
+// What a sprite's art file is, known without keeping any of its pixels.
+struct ArtInfo {
+    bool exists = false;
+    bool svg = false;
+    int width = 0;   // pixels as authored
+    int height = 0;
+};
+
 class SpriteArt {
 public:
     explicit SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -24,20 +37,64 @@ public:
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
 
-    // The art of a sprite, or a null texture when it has none.
-    const ArtTexture& Get(const std::string& sprite);
-    // A white rounded rectangle of about this many pixels, to be tinted.
-    SDL_Texture* Placeholder(int width, int height);
+    // Whether the sprite has art, and its authored size.
+    const ArtInfo& Info(const std::string& sprite);
+    // The art at its authored size, or a null texture when it has none.
+    ArtTexture Get(const std::string& sprite);
+    // The art for drawing at width x height pixels: an SVG rasterised at that size
+    // (an earlier raster a little larger serves too), a PNG at its own size.
+    SDL_Texture* Drawn(const std::string& sprite, int width, int height);
+    // A rounded rectangle of this many pixels in the colour (0xRRGGBBAA): tinted
+    // already, or (while its colour keeps changing) white, to be tinted by the copy.
+    struct Tinted {
+        SDL_Texture* texture = nullptr;
+        bool needsTint = false;
+    };
+    Tinted Placeholder(int width, int height, std::uint32_t rgba);
     // A white round dot for particles.
     SDL_Texture* Dot();
 
+    // Called once a frame is drawn: art unseen for kKeepFrames frames is released.
+    void EndFrame();
+    // Pixels held in art textures, for the memory figures.
+    std::size_t RasterBytes() const { return rasterBytes_; }
+    std::size_t RasterCount() const;
+
+    static constexpr std::int64_t kKeepFrames = 180;
+
 private:
-    ArtTexture Load(const std::string& sprite);
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::int64_t lastFrame = 0;
+        int wantWidth = 0, wantHeight = 0;  // the size it was last scaled to, since
+        std::int64_t wantSince = 0;
+    };
+    static constexpr std::int64_t kSteadyFrames = 20;
+    Raster Make(const std::string& sprite, const ArtInfo& info, int width, int height);
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
+    void Release(Raster& r);
+
     SDL_Renderer* renderer_;
-    std::map<std::string, ArtTexture> art_;
-    std::map<long long, SDL_Texture*> placeholders_;
+    std::map<std::string, ArtInfo, std::less<>> info_;
+    std::map<std::string, std::vector<Raster>, std::less<>> rasters_;
+    struct PlaceholderKey {
+        int width, height;
+        std::uint32_t rgba;
+        bool operator<(const PlaceholderKey& o) const {
+            return std::tie(width, height, rgba) < std::tie(o.width, o.height, o.rgba);
+        }
+    };
+    struct Shape {
+        std::vector<unsigned char> rgba;
+        std::int64_t lastFrame = 0;
+    };
+    const std::vector<unsigned char>& PlaceholderPixels(int width, int height);
+    std::map<PlaceholderKey, Raster> placeholders_;
+    std::map<long long, Shape> shapes_;  // white shapes, kept only while tints are made
     SDL_Texture* dot_ = nullptr;
+    std::int64_t frame_ = 0;
+    std::size_t rasterBytes_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -50,27 +50,29 @@ void TextDrawer::SyncPages() {
     }
 }
 
-bool TextDrawer::Draw(const std::string& utf8, const std::string& language, float pixelSize, TextAnchor anchor,
+bool TextDrawer::Draw(std::string_view utf8, std::string_view language, float pixelSize, TextAnchor anchor,
                       TextAlignment alignment, float lineSpacing, Color color, float x, float y,
                       bool preOrdered) {
     if (!engine_->HasFonts() || utf8.empty() || !(pixelSize >= 1)) return false;
     text::TextStyle style;
     // Whole pixel sizes keep the glyph cache small while a text scales.
     style.pixelSize = std::min(512.0f, std::round(pixelSize));
-    style.language = language.empty() ? "Engleski" : language;
+    std::string_view lang = language.empty() ? std::string_view("Engleski") : language;
     style.align = alignment == TextAlignment::Left ? text::Align::Left
                   : alignment == TextAlignment::Right ? text::Align::Right
                                                       : text::Align::Center;
     style.lineSpacing = lineSpacing;
     style.preOrdered = preOrdered;
-    std::string key = std::to_string(style.pixelSize) + '|' + style.language + '|' + std::to_string(int(style.align)) +
-                      '|' + std::to_string(lineSpacing) + (preOrdered ? "|o|" : "|l|") + utf8;
+    Key<std::string_view> key{style.pixelSize, int(style.align), lineSpacing, preOrdered, lang, utf8};
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         if (layouts_.size() > 1024) layouts_.clear();
+        style.language = std::string(lang);
         auto cached = std::make_unique<CachedLayout>();
         cached->layout = engine_->LayoutText(utf8, style);
-        it = layouts_.emplace(std::move(key), std::move(cached)).first;
+        Key<std::string> stored{style.pixelSize, int(style.align), lineSpacing, preOrdered, std::string(lang),
+                                std::string(utf8)};
+        it = layouts_.emplace(std::move(stored), std::move(cached)).first;
     }
     const text::TextLayout& layout = it->second->layout;
     int a = int(anchor);

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Backend.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/TextMesh.hpp"
+#include "engine/backend/headless/HeadlessBackend.hpp"
+#include "tests/engine/EngineTestSupport.hpp"
+
+namespace {
+
+using namespace engine;
+
+// A game's own sprite type: drawn as any sprite is.
+class Badge : public SpriteRenderer {};
+class NotDrawn : public Component {};
+
+struct DrawScene : ::testing::Test {
+    enginetest::QuietLog quiet;
+    Engine e;
+    HeadlessBackend backend;
+    GameObject* root = nullptr;
+    GameObject* arm = nullptr;
+    GameObject* hand = nullptr;
+
+    DrawScene() {
+        GameObject* cam = e.CreateObject("Main Camera");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>();
+        root = e.CreateObject("Root");
+        arm = e.CreateObject("Arm", root);
+        hand = e.CreateObject("Hand", arm);
+        arm->transform().SetLocalPosition({1, 0, 0});
+        hand->transform().SetLocalPosition({0, 2, 0});
+        hand->AddComponent<SpriteRenderer>()->sprite = "hand";
+        Frame();
+    }
+    void Frame() { RunFrame(e, backend); }
+    const RecordedDraw* Drawn(const std::string& content) const {
+        for (const RecordedDraw& d : backend.lastFrame())
+            if (d.content == content) return &d;
+        return nullptr;
+    }
+};
+
+// The world matrix is kept between frames: whatever moves, the object itself or
+// any parent above it, the next frame draws it where it now is.
+TEST_F(DrawScene, AMoveOfTheObjectOrAnyParentIsDrawnTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawScene&)> move;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"nothing moves", [](DrawScene&) {}, {1, 2, 0}},
+        {"the root moves", [](DrawScene& s) { s.root->transform().SetLocalPosition({0, -1, 0}); }, {1, 1, 0}},
+        {"the parent is turned", [](DrawScene& s) { s.arm->transform().SetLocalEulerAngles({0, 0, 90}); },
+         {-1, -1, 0}},
+        {"the root is scaled", [](DrawScene& s) { s.root->transform().SetLocalScale({2, 2, 2}); }, {-2, -1, 0}},
+        {"the object itself is moved", [](DrawScene& s) { s.hand->transform().Translate({0, 1, 0}); },
+         {-4, -1, 0}},
+        {"the parent is set in world space",
+         [](DrawScene& s) { s.arm->transform().SetPosition({5, 5, 0}); }, {-1, 5, 0}},
+        {"the object changes parents",
+         [](DrawScene& s) { s.hand->transform().SetParent(&s.root->transform(), false); }, {0, 5, 0}},
+        {"the old parent moves after it left", [](DrawScene& s) { s.arm->transform().SetLocalPosition({9, 9, 0}); },
+         {0, 5, 0}},
+    };
+    // Each case builds on the ones before it, as moves do in a game.
+    for (const Case& c : cases) {
+        c.move(*this);
+        Frame();
+        const RecordedDraw* d = Drawn("hand");
+        ASSERT_NE(d, nullptr) << c.what;
+        EXPECT_NEAR(d->position.x, c.expected.x, 1e-4f) << c.what;
+        EXPECT_NEAR(d->position.y, c.expected.y, 1e-4f) << c.what;
+        EXPECT_NEAR(d->position.z, c.expected.z, 1e-4f) << c.what;
+        Vec3 asked = hand->transform().position();
+        EXPECT_NEAR(asked.x, c.expected.x, 1e-4f) << c.what << ": the transform itself disagrees";
+        EXPECT_NEAR(asked.y, c.expected.y, 1e-4f) << c.what << ": the transform itself disagrees";
+    }
+}
+
+// The path recorded for a drawn object is kept too, and follows renames and moves.
+TEST_F(DrawScene, TheRecordedPathFollowsRenamesAndNewParents) {
+    EXPECT_EQ(Drawn("hand")->object, "Root/Arm/Hand");
+    arm->SetName("LeftArm");
+    Frame();
+    EXPECT_EQ(Drawn("hand")->object, "Root/LeftArm/Hand");
+    root->SetName("Body");
+    Frame();
+    EXPECT_EQ(Drawn("hand")->object, "Body/LeftArm/Hand");
+    hand->transform().SetParent(nullptr);
+    Frame();
+    EXPECT_EQ(Drawn("hand")->object, "Hand");
+    EXPECT_EQ(arm->Path(), "Body/LeftArm");
+}
+
+// What is drawn is known by a component's type, derived types included; hidden,
+// disabled and culled things are left out, and the rest sorts by order.
+TEST_F(DrawScene, WhatIsDrawnAndInWhichOrder) {
+    GameObject* g = e.CreateObject("Things");
+    auto* badge = g->AddComponent<Badge>();
+    badge->sprite = "badge";
+    badge->sortingOrder = 5;
+    g->AddComponent<NotDrawn>();
+    auto* label = g->AddComponent<TextMesh>();
+    label->text = "label";
+    label->sortingOrder = -1;
+    auto* off = e.CreateObject("Off")->AddComponent<SpriteRenderer>();
+    off->sprite = "disabled";
+    off->SetEnabled(false);
+    GameObject* hidden = e.CreateObject("Hidden");
+    hidden->AddComponent<SpriteRenderer>()->sprite = "hidden";
+    hidden->SetActive(false);
+    GameObject* culled = e.CreateObject("Culled");
+    culled->SetLayer(5);
+    culled->AddComponent<SpriteRenderer>()->sprite = "culled";
+    e.Find("Main Camera")->GetComponent<Camera>()->cullingMask = ~(1u << 5);
+    Frame();
+    std::string order;
+    for (const RecordedDraw& d : backend.lastFrame()) order += d.kind + ":" + d.content + " ";
+    EXPECT_EQ(order, "text:label sprite:hand sprite:badge ");
+
+    // A second camera drawn later sees its own layers only.
+    GameObject* cam2 = e.CreateObject("Layer Camera");
+    cam2->transform().SetLocalPosition({0, 0, -10});
+    auto* c2 = cam2->AddComponent<Camera>();
+    c2->depth = 1;
+    c2->cullingMask = 1u << 5;
+    Frame();
+    ASSERT_NE(Drawn("culled"), nullptr);
+    EXPECT_EQ(Drawn("culled")->camera, "Layer Camera");
+    EXPECT_EQ(backend.lastFrame().back().content, "culled");
+}
+
+}  // namespace
