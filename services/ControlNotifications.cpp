@@ -79,13 +79,13 @@ std::vector<ControlNotifications::Planned> ControlNotifications::Plan(const Requ
 void ControlNotifications::ScheduleNotifications(bool isSleeping, int a, int b, int c, int d, int e, int f, int g) {
     CancelNotifications();
     schedules++;
+    last = {isSleeping, a, b, c, d, e, f, g};
     if (!Comunication::moguNotifikacije || !ConstSet::notificationOn) {
         engine::Log::Info("reminders: none scheduled (", !ConstSet::notificationOn ? "switched off in the settings"
                                                                                  : "the pause is the platform's own screen",
                           ")");
         return;
     }
-    last = {isSleeping, a, b, c, d, e, f, g};
     NotificationController* controller = NotificationController::instance;
     if (!controller) {
         engine::Log::Warning("reminders: no notification controller; nothing scheduled");

@@ -52,11 +52,11 @@ int Launch(const hubtest::TempDir& dir, const std::string& name, const std::stri
 TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrder) {
     hubtest::TempDir dir("two-starts");
     // A fresh install asks the year of birth and the consent; the second launch asks nothing.
-    const std::string gate = "seconds 1\n"
+    const std::string gate = "frames 10\n"
                              "tap-object GDPRController/AgeScreen/DownArrow\n"
-                             "seconds 1\n"
+                             "frames 40\n"
                              "tap-object GDPRController/AgeScreen/ConfirmButton\n"
-                             "seconds 1\n"
+                             "frames 10\n"
                              "tap-object ConsentForm/Button1\n";
     ASSERT_EQ(Launch(dir, "first", gate), 0);
     auto first = ReadDump(dir.path / "first-prefs.txt");
@@ -77,7 +77,7 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     std::ofstream(dir.path / "data" / "remote_config.json") << R"({"cloud_function_enabled": true})";
     std::ofstream(dir.path / "data" / "settings.xml")
         << R"(<settings><setting name="desktop_cloud_function_reply">true</setting></settings>)";
-    const std::string early = "seconds 1\ndump-objects " + (dir.path / "second-gate.txt").string() + "\n";
+    const std::string early = "frames 20\ndump-objects " + (dir.path / "second-gate.txt").string() + "\n";
     ASSERT_EQ(Launch(dir, "second", early), 0);
     EXPECT_FALSE(Contains(Lines(dir.path / "second-gate.txt"), "AgeScreen")) << "the age is asked once";
     EXPECT_FALSE(Contains(Lines(dir.path / "second-gate.txt"), "ConsentForm")) << "consent is asked once";
