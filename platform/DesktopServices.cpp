@@ -6,6 +6,8 @@
 #include "platform/Analytics.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
+#include "platform/PerformanceTuner.hpp"
+#include "platform/StoreReview.hpp"
 #include "platform/Links.hpp"
 #include "platform/Permissions.hpp"
 #include "platform/RemoteConfig.hpp"
@@ -24,6 +26,8 @@ void InstallDesktopServices(const std::string& dataDir) {
         ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
         RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));
         GamesService::SetCurrent(std::make_shared<DesktopGamesService>(fs::path(dataDir) / "cloud"));
+        StoreReview::SetCurrent(std::make_shared<DesktopStoreReview>(fs::path(dataDir) / "reviews.txt"));
+        PerformanceTuner::SetCurrent(std::make_shared<DesktopPerformanceTuner>(fs::path(dataDir) / "telemetry.txt"));
     }
     DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
