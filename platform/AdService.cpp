@@ -368,7 +368,7 @@ void DesktopAdService::LoadNative(const std::string& unitId,
             return;
         }
         NativeAdContent c;
-        c.headline = "Test advert: Sunny Garden";
+        c.headline = "Test: Sunny Garden";
         c.body = "A native test advert from the desktop advert service.";
         c.callToAction = "OPEN";
         c.advertiser = "Test advertiser";

@@ -5,6 +5,7 @@
 #include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/DeviceHelper.hpp"
+#include "platform/GamesService.hpp"
 #include "platform/Links.hpp"
 #include "platform/Permissions.hpp"
 #include "platform/RemoteConfig.hpp"
@@ -22,6 +23,7 @@ void InstallDesktopServices(const std::string& dataDir) {
         Analytics::SetCurrent(std::make_shared<JsonLinesAnalytics>((fs::path(dataDir) / "analytics.jsonl").string()));
         ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
         RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));
+        GamesService::SetCurrent(std::make_shared<DesktopGamesService>(fs::path(dataDir) / "cloud"));
     }
     DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());

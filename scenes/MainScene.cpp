@@ -26,6 +26,7 @@
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
 #include "scenes/SettingsScreenBuilder.hpp"
@@ -192,6 +193,7 @@ void BuildMainScene(Engine& e) {
     BuildInfoScreens(e, house.panels);
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
+    BuildLevelUpScreens(e, house, hud, pet);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
@@ -219,6 +221,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     BuildNativeInterstitial(e, cam);
     // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
