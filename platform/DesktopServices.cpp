@@ -8,6 +8,8 @@
 #include "platform/ConsentService.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
+#include "platform/PerformanceTuner.hpp"
+#include "platform/StoreReview.hpp"
 #include "platform/Links.hpp"
 #include "platform/LocalNotifications.hpp"
 #include "platform/Permissions.hpp"
@@ -30,6 +32,8 @@ void InstallDesktopServices(const std::string& dataDir) {
         LocalNotifications::SetCurrent(
             std::make_shared<DesktopNotifications>(fs::path(dataDir) / "reminders.xml", MakeDesktopShower()));
         GamesService::SetCurrent(std::make_shared<DesktopGamesService>(fs::path(dataDir) / "cloud"));
+        StoreReview::SetCurrent(std::make_shared<DesktopStoreReview>(fs::path(dataDir) / "reviews.txt"));
+        PerformanceTuner::SetCurrent(std::make_shared<DesktopPerformanceTuner>(fs::path(dataDir) / "telemetry.txt"));
     }
     DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());

@@ -34,6 +34,7 @@
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
+#include "services/GPlayAppReview.hpp"
 #include "services/GPlayScript.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
@@ -74,6 +75,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
+    Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);
