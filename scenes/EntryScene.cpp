@@ -2,11 +2,14 @@
 // the player's language; when it ends, the hub's start-up set-up switches on the
 // loading screen that takes the player into the house (or, the very first time, to
 // the tutorial).
+#include "services/GPlayAppReview.hpp"
+#include "services/PerformanceTuner.hpp"
 #include <string>
 
 #include "core/ConstSet.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "scenes/AdvertBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneList.hpp"
@@ -31,6 +34,9 @@ void BuildEntryScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     auto* hub = Object(e, "Comunication", {})->AddComponent<Comunication>();
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
+    BuildAdvertManager(e);
+    Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
+    Object(e, "PerformanceTuner", {})->AddComponent<PerformanceTuner>();
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<Camera>();
@@ -62,7 +68,7 @@ void BuildEntryScene(Engine& e) {
     pivot->transform().SetLocalScale({0, 1, 1});
     Sprite(Object(e, "Fill", {0.25f, 0, 0}, pivot), "Ui/loader_fill", {0.5f, 0.2f}, Color::White(), 4);
     screen->AddComponent<LoaderReklamaNaPocetku>()->loader_bar = &pivot->transform();
-    screen->AddComponent<ReklamaNaPocetku>();
+    screen->AddComponent<ReklamaNaPocetku>()->ContinueButton = BuildEntryContinue(e, screen);
 
     HouseRefs refs;
     BuildHouseLoader(e, refs);

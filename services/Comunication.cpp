@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/ConstSet.hpp"
+#include "core/ControlBubbles.hpp"
+#include "rooms/LivingRoomMain.hpp"
 #include "core/Languages.hpp"
 #include "core/PlayerData.hpp"
 #include "core/PrefsArrays.hpp"
@@ -13,15 +15,25 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
+#include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/Links.hpp"
 #include "platform/Permissions.hpp"
 #include "platform/Settings.hpp"
+#include "services/AdsManager.hpp"
 #include "services/ControlNotifications.hpp"
+#include "services/NotificationController.hpp"
+#include "platform/LocalNotifications.hpp"
+#include "services/GameAds.hpp"
+#include "services/NativeAdKontroler.hpp"
+#include "services/NativeInterstitialController.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/GPlayScript.hpp"
 #include "services/MiscellaneousHelper.hpp"
+#include "engine/TextMesh.hpp"
 #include "ui/CallByName.hpp"
+#include "ui/WatchVideoAfterShowerDialog.hpp"
+#include "ui/tocakSrece.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/MediatorAnimatorController.hpp"
 
@@ -35,6 +47,11 @@ bool Comunication::moguNotifikacije = true;
 bool Comunication::blockListeningVideo = false;
 bool Comunication::microphonePermission = true;
 std::function<int()> Comunication::shownPhoto;
+bool Comunication::aktivanNativeBubble = false;
+bool Comunication::imaNativeAdInterstitial = false;
+bool Comunication::imaVelikuSlikuNativeIntersititial = false;
+std::string Comunication::adtitleFaceInterstitial, Comunication::adCalltoActionFaceInterstitial,
+    Comunication::adDescriptionInterstitial, Comunication::adAdChoiceUrlInterstitial;
 
 namespace {
 constexpr int kMainScene = 1;
@@ -43,6 +60,15 @@ constexpr int kBrushingScene = 12;
 
 // Sends a message to an object the game means as optional: nothing when the object
 // is not there; a shown object that has no such receiver is logged by the engine.
+// A descendant of `g` by name, hidden ones included.
+engine::GameObject* FindBelow(engine::GameObject* g, std::string_view name) {
+    for (engine::GameObject* c : g->children()) {
+        if (c->name() == name) return c;
+        if (engine::GameObject* d = FindBelow(c, name)) return d;
+    }
+    return nullptr;
+}
+
 void SendIfThere(engine::Engine& e, std::string_view object, std::string_view method, const engine::MessageArg& arg = {}) {
     if (e.Find(object)) e.SendMessageTo(object, method, arg);
 }
@@ -57,6 +83,12 @@ void Comunication::ResetStatics() {
     blockListeningVideo = false;
     microphonePermission = true;
     shownPhoto = nullptr;
+    aktivanNativeBubble = false;
+    imaNativeAdInterstitial = imaVelikuSlikuNativeIntersititial = false;
+    adtitleFaceInterstitial.clear();
+    adCalltoActionFaceInterstitial.clear();
+    adDescriptionInterstitial.clear();
+    adAdChoiceUrlInterstitial.clear();
 }
 
 Comunication::Comunication() {
@@ -155,6 +187,39 @@ Comunication::Comunication() {
     Expose("LogujDogadjaj", &Comunication::LogujDogadjaj);
     Expose("LogujFBDogadjaj", &Comunication::LogujFBDogadjaj);
     Expose("LogujFlurry", &Comunication::LogujFlurry);
+    // Adverts.
+    Expose("ProveriInterstitial", &Comunication::ProveriInterstitial);
+    Expose("ImaInterstitial", &Comunication::ImaInterstitial);
+    Expose("NemaInterstitial", &Comunication::NemaInterstitial);
+    Expose("Reklame", &Comunication::Reklame);
+    Expose("ShownInterstitial", &Comunication::ShownInterstitial);
+    Expose("ProveriVideoReklame", &Comunication::ProveriVideoReklame);
+    Expose("ProverioVideoReklame", &Comunication::ProverioVideoReklame);
+    Expose("ProveriVideoReklamePreDijaloga", &Comunication::ProveriVideoReklamePreDijaloga);
+    Expose("TipVideoReklameJe", &Comunication::TipVideoReklameJe);
+    Expose("PustiVideoReklame", &Comunication::PustiVideoReklame);
+    Expose("OdgledaoVideoReklame", &Comunication::OdgledaoVideoReklame);
+    Expose("UgasiZvukZaVideoReklame", &Comunication::UgasiZvukZaVideoReklame);
+    Expose("UpaliZvukZaVideoReklame", &Comunication::UpaliZvukZaVideoReklame);
+    Expose("UcitajReklameMiniIgrice", &Comunication::UcitajReklameMiniIgrice);
+    Expose("UcitajNoviBubbleAd", &Comunication::UcitajNoviBubbleAd);
+    Expose("PodesiAdTitle", &Comunication::PodesiAdTitle);
+    Expose("PodesiCallToAction", &Comunication::PodesiCallToAction);
+    Expose("PodesiAdBody", &Comunication::PodesiAdBody);
+    Expose("PodesiAdChoiceUrl", &Comunication::PodesiAdChoiceUrl);
+    Expose("UcitanNativeAd", &Comunication::UcitanNativeAd);
+    Expose("KliknutoInstallDugme", &Comunication::KliknutoInstallDugme);
+    Expose("InitNativeAds", &Comunication::InitNativeAds);
+    Expose("InitializeNativeAll", &Comunication::InitializeNativeAll);
+    Expose("RequestNativeInterstitial", &Comunication::RequestNativeInterstitial);
+    Expose("UcitajNoviNativeInterstitialAd", &Comunication::UcitajNoviNativeInterstitialAd);
+    Expose("UpaliNativeInterstitial", &Comunication::UpaliNativeInterstitial);
+    Expose("OtvoriNativeInterstitialAd", &Comunication::OtvoriNativeInterstitialAd);
+    Expose("PodesiAdTitleInterstitial", &Comunication::PodesiAdTitleInterstitial);
+    Expose("PodesiCallToActionInterstitial", &Comunication::PodesiCallToActionInterstitial);
+    Expose("PodesiDescriptionInterstitial", &Comunication::PodesiDescriptionInterstitial);
+    Expose("OglasJeSaVelikuSliku", &Comunication::OglasJeSaVelikuSliku);
+    Expose("UcitanNativeAdZaInterstitial", &Comunication::UcitanNativeAdZaInterstitial);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -182,9 +247,14 @@ void Comunication::Awake() {
 void Comunication::Start() {
     if (cs != this) return;
     engine().DontDestroyOnLoad(&gameObject());
+    InitAds();
 }
 
 void Comunication::OnDestroy() {
+    *alive_ = false;
+    if (AdsManager::Instance)
+        for (int token : adListeners_) AdsManager::Instance->RemoveListener(token);
+    adListeners_.clear();
     if (cs == this) cs = nullptr;
 }
 
@@ -205,6 +275,8 @@ ControlFlow* Comunication::controlFlow() const {
 void Comunication::OnSceneLoaded(int buildIndex) {
     CancelNotifications();
     if (buildIndex != kMainScene) return;
+    // The bubble holder of the new house learns whether a native advert waits.
+    if (auto* bubbles = engine().FindObjectOfType<ControlBubbles>(true)) bubbles->nativeAdLoaded = NativeAdKontroler::ad_loaded;
     if (auto* m = MediatorAnimatorController::Find()) {
         if (m->controlFlow) controlFlow_ = m->controlFlow->gameObject().id();
         if (m->LoaderGoogleGlavna) loader_ = m->LoaderGoogleGlavna->id();
@@ -314,7 +386,11 @@ void Comunication::UcitajGlavnuScenu() {
 
 void Comunication::CancelNotifications() {
     if (auto* planner = engine().FindObjectOfType<ControlNotifications>(true)) planner->CancelNotifications();
-    else engine::Log::Debug("hub: no reminder planner in this scene; nothing to cancel");
+    else if (NotificationController::instance) NotificationController::instance->CancelAllNotif();
+    else {
+        platform::LocalNotifications::Current().CancelAll();
+        engine::Log::Debug("hub: no reminder planner in this scene; cancelled through the platform");
+    }
 }
 
 // ---------------------------------------------------------------- permissions
@@ -693,3 +769,436 @@ engine::Task Comunication::SocialCheck() {
 }
 
 void Comunication::Invajtovao(std::string) { PlayerPrefs::SetInt("brojacInvajtova", PlayerPrefs::GetInt("brojacInvajtova", 0) + 1); }
+
+// ---------------------------------------------------------------- adverts
+
+void Comunication::InitAds() {
+    if (adsInitialised_) return;
+    AdsManager* m = AdsManager::Instance;
+    if (!m) {
+        engine::Log::Warning("hub: no advert manager in this scene; adverts are off this run");
+        return;
+    }
+    adsInitialised_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    auto guard = [alive, this](auto fn) {
+        return [alive, this, fn](auto&&... a) {
+            if (auto p = alive.lock(); p && *p) fn(this, a...);
+        };
+    };
+    adListeners_.push_back(m->AddStateListener(guard([](Comunication* hub, const GameAdInfo& info, BaseAd::AdState st) {
+        if (&info == &GameAds::InterstitialAdOnEntry() && st != BaseAd::AdState::InProcessOfLoading) {
+            if (st == BaseAd::AdState::Loaded) hub->ImaInterstitial("");
+            else hub->NemaInterstitial("");
+        }
+        if (&info == &GameAds::RewardedVideo()) {
+            hub->ProverioVideoReklame(st == BaseAd::AdState::Loaded ? "ima" : "nema");
+            // A video that closed (watched or not) or was destroyed lets the pet listen
+            // and the next pause plan its reminders again.
+            if (st == BaseAd::AdState::Closed || st == BaseAd::AdState::Destroyed) hub->VideoEnded();
+        }
+        if (&info == &GameAds::InterstitialChurn() && st == BaseAd::AdState::Closed) moguNotifikacije = true;
+    })));
+    adListeners_.push_back(m->AddRewardListener(guard([](Comunication* hub, const GameAdInfo& info) {
+        if (&info == &GameAds::RewardedVideo()) hub->OdgledaoVideoReklame("");
+    })));
+    // Left open as written, nothing would start the advert service, the native adverts
+    // or the in-game interstitial; the hub does when it starts.
+    // The manager's set-up also asks for the native adverts on the next frame.
+    m->Initialize();
+    m->LoadAd(&GameAds::InterstitialChurn());
+}
+
+void Comunication::ProveriInterstitial() {
+    if (AdsManager::Instance) AdsManager::Instance->LoadAd(&GameAds::InterstitialAdOnEntry());
+    else SendIfThere(engine(), "ReklamaNaPocetku", "NemaReklame");
+}
+void Comunication::ImaInterstitial(std::string) { SendIfThere(engine(), "ReklamaNaPocetku", "ImaReklame"); }
+void Comunication::NemaInterstitial(std::string) { SendIfThere(engine(), "ReklamaNaPocetku", "NemaReklame"); }
+
+std::string Comunication::PlacementLabel(int scene) {
+    static const char* labels[] = {"Vuroz_Uvidi", "Flappy_Vellop", "Tic_Tac_Toe", "Vellop_vs_Spikes",
+                                   "Snake", "Vellop_vs_Murrak", "Jumping_Vellop", "Zazudo_Rizaz"};
+    return scene >= 3 && scene <= 10 ? labels[scene - 3] : "";
+}
+
+engine::Task Comunication::PokreniPosleUvodneReklame() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowAd(&GameAds::InterstitialAdOnEntry(), [](bool) {});
+    co_await engine::WaitSeconds(kEntryHandOver);
+    UvodnaReklamaKraj("");
+}
+
+void Comunication::Reklame(std::string label) {
+    if (label == "Start") StartTask("PokreniPosleUvodneReklame", PokreniPosleUvodneReklame());
+    engine::Log::Debug("hub: interstitial asked for at ", label.substr(0, 64));
+    std::string scened = PlacementLabel(engine().activeScene());
+    arg_za_reklame = scened.empty() ? label.substr(0, 64) : scened;
+    const double now = engine::Time::time();
+    if (_time >= now && _time != 0) return;
+    _time = now + ReklameStep;
+    moguNotifikacije = false;
+    if (!AdsManager::Instance) {
+        AfterInterstitial();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    AdsManager::Instance->ShowAd(&GameAds::InterstitialChurn(), [alive, this](bool shown) {
+        if (auto p = alive.lock(); !p || !*p) return;
+        // An interstitial that never showed leaves no overlay to wait for.
+        if (!shown) moguNotifikacije = true;
+        AfterInterstitial();
+    });
+}
+
+void Comunication::AfterInterstitial() {
+    if (!ProveriSpremnostNativeInterstitial()) {
+        engine::Log::Debug("hub: no native full-screen advert is ready");
+        return;
+    }
+    native_lokacija = arg_za_reklame;
+    LogujFirebase("Int_all_imp");
+    LogujFirebase("Int_" + arg_za_reklame + "_nt_imp");
+    UpaliNativeInterstitial();
+}
+
+void Comunication::ShownInterstitial(std::string) {
+    int n = PlayerPrefs::GetInt("brojPrikazanihReklama", 0) + 1;
+    PlayerPrefs::SetInt("brojPrikazanihReklama", n);
+    if (n == 10) {
+        LogujFlurryDogadjaj("int_imp_10");
+        LogujFirebase("int_imp_10");
+        LogujAppsFlyer("int_imp_10");
+    }
+}
+
+void Comunication::ProveriVideoReklame(std::string) {
+    if (AdsManager::Instance) AdsManager::Instance->LoadAd(&GameAds::RewardedVideo());
+    else ProverioVideoReklame("nema");
+}
+
+void Comunication::ProverioVideoReklame(std::string arg) {
+    ConstSet::hasVideo = arg == "ima";
+    if (engine().activeScene() != kMainScene) return;
+    auto* m = MediatorAnimatorController::Find();
+    if (!m) return;
+    if (m->CoinsShop && m->CoinsShop->activeInHierarchy()) ui::CallByName(m->CoinsShop, "VideoChecked");
+    if (m->LivingRoom && m->LivingRoom->gameObject().activeInHierarchy()) ui::CallByName(&m->LivingRoom->gameObject(), "VideosChecked");
+    if (m->SkipSleepDialog && m->SkipSleepDialog->activeInHierarchy()) ui::CallByName(m->SkipSleepDialog, "VideoChecked");
+}
+
+void Comunication::ProveriVideoReklamePreDijaloga(std::string) { TipVideoReklameJe("Admob"); }
+
+void Comunication::TipVideoReklameJe(std::string tip) {
+    if (!engine().Find("0LivingRoom")) return;
+    engine().SendMessageTo("0LivingRoom", tip == "Admob" ? "PrikaziDijalogPreVidea" : "PustiVideo");
+}
+
+std::string Comunication::VideoEvent(int purpose, bool done) {
+    static const char* names[] = {"level_up", "treasure_chest", "shop_coins", "", "spin_again", "mini_flappy",
+                                  "mini_spikes", "mini_snake", "mini_jump", "mini_banana", "skip_sleep"};
+    if (purpose < 0 || purpose > 10 || purpose == 3) return {};
+    return std::string("rw_") + names[purpose] + (done ? "_done" : "_start");
+}
+
+void Comunication::PustiVideoReklame() {
+    LogujFirebase("rewarded_all_start");
+    if (std::string ev = VideoEvent(int(ConstSet::videoType), false); !ev.empty()) LogujFirebase(ev);
+    blockListeningVideo = true;
+    moguNotifikacije = false;
+    if (!AdsManager::Instance) {
+        VideoEnded();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    AdsManager::Instance->ShowAd(&GameAds::RewardedVideo(), [alive, this](bool shown) {
+        if (auto p = alive.lock(); !p || !*p) return;
+        if (!shown) VideoEnded();
+    });
+}
+
+void Comunication::VideoEnded() {
+    blockListeningVideo = false;
+    moguNotifikacije = true;
+}
+
+void Comunication::PayCoins(int amount) {
+    long long total = (long long)PlayerPrefs::GetInt("coinsCount", ConstSet::coinsCount) + amount;
+    if (total > kWalletCap) total = kWalletCap;
+    PlayerPrefs::SetInt("coinsCount", int(total));
+    ConstSet::coinsCount = int(total);
+    PlayerPrefs::Save();
+}
+
+void Comunication::OdgledaoVideoReklame(std::string) {
+    LogujFirebase("rewarded_all_done");
+    LogujAppsFlyer("rewarded_all_done");
+    DodajNaBrojOdgledanihVidea();
+    const int purpose = int(ConstSet::videoType);
+    if (std::string ev = VideoEvent(purpose, true); !ev.empty()) LogujFirebase(ev);
+    blockListeningVideo = false;
+    const int scene = engine().activeScene();
+    if (scene == kMainScene) {
+        ConstSet::watchedVideoReward = true;
+        using V = ConstSet::VideoAdType;
+        switch (ConstSet::videoType) {
+            case V::LevelUp:
+                for (const char* panel : {"Full Screen (2) - Level Up", "Full Screen (12) - Level up above Max level",
+                                          "Full Screen (16) - Level Up Grow"})
+                    if (engine().Find(panel)) {
+                        engine().SendMessageTo(panel, "WatchedDoubleRewardVideo");
+                        break;
+                    }
+                break;
+            case V::TreasureChest: PayCoins(kChestReward); break;
+            case V::SpinAgain:
+                // The wheel on show spins again; as written this purpose fell to the coins
+                // shop, which is never open over the wheel, and paid nothing.
+                if (auto* wheel = engine().FindObjectOfType<tocakSrece>()) wheel->OdgledaoJeVideo();
+                else engine::Log::Warning("hub: a spin-again video was watched with no wheel on show");
+                break;
+            case V::SkipSleep:
+                SendIfThere(engine(), "SkipSleepDijalog", "WatchedSkipSleepVideo");
+                break;
+            case V::AfterShower:
+                if (engine::GameObject* d = engine().Find("Dialog (20) - Watch Video After Shower"))
+                    if (auto* dialog = d->GetComponent<WatchVideoAfterShowerDialog>()) dialog->VideoWatched();
+                break;
+            default:
+                if (engine::GameObject* shop = engine().Find("Full Screen (6) - Coins Shop")) {
+                    if (engine::GameObject* amount = FindBelow(shop, "coinsAmountShopRewardDialog"))
+                        if (auto* t = amount->GetComponent<engine::TextMesh>()) t->text = "+" + std::to_string(kShopVideoReward);
+                    if (engine::GameObject* dialog = FindBelow(shop, "ShopRewardDialog")) dialog->SetActive(true);
+                    else engine::Log::Warning("hub: the coins shop has no reward dialog to show the video's coins");
+                    PayCoins(kShopVideoReward);
+                } else {
+                    engine::Log::Info("hub: the coins shop is not open; this video pays nothing");
+                }
+                break;
+        }
+        // The amounts are shared by every reward flow: none may carry into the next one.
+        ConstSet::watchedVideoReward = false;
+        ConstSet::watchedVideoCoinsReward = 200;
+    }
+    struct Revive {
+        int scene;
+        const char* object;
+        const char* message;
+    };
+    static const Revive revives[] = {{4, "Kontrola", "OdgledaoFlappyVideo"}, {6, "SveRibe", "OdgledaoVideoSpikes"},
+                                     {7, "KontrolaProtokaKrozEkraneZmija", "Ozivi"}, {9, "kobeGlavni", "Ozivi"},
+                                     {10, "Ekrani", "OdgledaoVideoMajmuni"}};
+    for (const Revive& r : revives)
+        if (r.scene == scene) SendIfThere(engine(), r.object, r.message);
+}
+
+void Comunication::DodajNaBrojOdgledanihVidea() {
+    if (!PlayerPrefs::HasKey("VremePrvogPaljenjaRetention")) StoredDate::Save("VremePrvogPaljenjaRetention", engine::Clock::Now());
+    engine::DateTime first = StoredDate::Load("VremePrvogPaljenjaRetention", engine::Clock::Now());
+    const double days = (engine::Clock::Now().ToUnixSeconds() - first.ToUnixSeconds()) / 86400.0;
+    const long long wholeDays = days < 0 ? 0 : (long long)days;
+    std::string early;
+    if (!PlayerPrefs::HasKey("BrojOdgledanihVidea")) {
+        PlayerPrefs::SetInt("BrojOdgledanihVidea", 1);
+        LogujFirebase("rw_watched_1");
+        LogujAppsFlyer("rw_watched_1");
+        LogujZaSegmentacijuJedanVideo();
+        early = "rw_watched_1_under_3_days";
+    } else {
+        int n = PlayerPrefs::GetInt("BrojOdgledanihVidea", 1);
+        PlayerPrefs::SetInt("BrojOdgledanihVidea", n + 1);
+        if (n == 1) early = "rw_watched_2_under_3_days";
+        else if (n == 5) early = "rw_watched_6_under_3_days";
+        else if (n == 9) {
+            LogujFirebase("rw_watched_10");
+            LogujAppsFlyer("rw_watched_10");
+            early = "rw_watched_10_under_3_days";
+        } else {
+            return;
+        }
+    }
+    if (wholeDays <= 2) {
+        LogujFirebase(early);
+        LogujAppsFlyer(early);
+    }
+}
+
+void Comunication::LogujZaSegmentacijuJedanVideo() {
+    if (ConstSet::highLtvDevice && ConstSet::countryType == "high_country") LogujAppsFlyer("device_high_ltv_buyer_rv_watched");
+    if (ConstSet::highLtvDevice) LogujAppsFlyer("device_high_ltv_world_rv_watched");
+}
+
+void Comunication::UgasiZvukZaVideoReklame(std::string) {
+    blockListeningVideo = true;
+    if (ConstSet::soundOn) engine::AudioListener::SetMixerVolumeDb(-80.0f);
+}
+
+void Comunication::UpaliZvukZaVideoReklame(std::string) {
+    blockListeningVideo = false;
+    if (ConstSet::soundOn) engine::AudioListener::SetMixerVolumeDb(0.0f);
+}
+
+// ---------------------------------------------------------------- native adverts
+
+void Comunication::InitNativeAds() { initializationStatus = true; }
+
+void Comunication::Update() {
+    if (cs != this) return;
+    if (initializationStatus) {
+        initializationStatus = false;
+        RequestNativeBubble();
+        // As written nothing ever asks for the native full-screen advert; the hub does
+        // with the bubble, so the offer after an in-game interstitial can be made.
+        RequestNativeInterstitial();
+    }
+    if (nativeBubbleAdLoaded) {
+        nativeBubbleAdLoaded = false;
+        std::string picture;
+        if (nativeBubbleAd) {
+            const platform::NativeAdContent& c = nativeBubbleAd->Content();
+            picture = !c.icon.empty() ? c.icon : !c.images.empty() ? c.images.front() : "";
+            PodesiAdTitle(c.headline);
+            PodesiCallToAction(c.callToAction);
+            if (NativeAdKontroler::ad_text_str.empty()) NativeAdKontroler::ad_text_str = c.body;
+        }
+        textureNativeBubble = picture;
+        UcitanNativeAd(picture.empty() ? "nema" : "ima");
+    }
+    if (nativeInterstitialFullscreenAdLoaded) {
+        nativeInterstitialFullscreenAdLoaded = false;
+        if (nativeInterstitialFullscreenAd) {
+            const platform::NativeAdContent& c = nativeInterstitialFullscreenAd->Content();
+            logoNativeInterstitialFullscreen = c.icon;
+            PodesiAdTitleInterstitial(c.headline);
+            PodesiCallToActionInterstitial(c.callToAction);
+            PodesiDescriptionInterstitial(c.body);
+            const auto& img = c.images;
+            if (img.empty()) {
+                engine::Log::Debug("NEMA SLIKE DIALOG");
+                imaNativeAdInterstitial = false;
+            } else {
+                if (c.icon.empty()) {
+                    logoNativeInterstitialFullscreen = img[0];
+                    textureNativeInterstitialFullscreen = img.size() >= 2 ? img[1] : img[0];
+                } else {
+                    textureNativeInterstitialFullscreen = img[0];
+                }
+                OglasJeSaVelikuSliku("ima");
+                UcitanNativeAdZaInterstitial("ima");
+            }
+        }
+    }
+}
+
+void Comunication::RequestNativeBubble() {
+    engine::Log::Debug("hub: asking for the native bubble advert");
+    std::weak_ptr<bool> alive = alive_;
+    platform::AdService::Current().LoadNative(
+        platform::Settings::Current().Get("ad_unit_native_bubble"),
+        [alive, this](std::shared_ptr<platform::NativeAd> ad, const std::string& error) {
+            if (auto p = alive.lock(); !p || !*p) return;
+            if (!ad) {
+                engine::Log::Info("Native ad failed to load: ", error);
+                Invoke("UcitajNoviBubbleAd", kBubbleRetry);
+                return;
+            }
+            nativeBubbleAd = std::move(ad);
+            nativeBubbleAdLoaded = true;
+        });
+}
+
+void Comunication::UcitajNoviBubbleAd() {
+    if (nativeBubbleAd) nativeBubbleAd->Destroy();
+    nativeBubbleAd.reset();
+    UcitanNativeAd("nema");
+    RequestNativeBubble();
+}
+
+void Comunication::PodesiAdTitle(std::string t) { NativeAdKontroler::title_text_str = t.substr(0, 256); }
+void Comunication::PodesiCallToAction(std::string t) { NativeAdKontroler::calltoaction_text_str = t.substr(0, 64); }
+void Comunication::PodesiAdBody(std::string t) { NativeAdKontroler::ad_text_str = t.substr(0, 512); }
+void Comunication::PodesiAdChoiceUrl(std::string t) { NativeAdKontroler::ad_choises_url = t.substr(0, 2048); }
+
+void Comunication::UcitanNativeAd(std::string arg) {
+    NativeAdKontroler::ad_loaded = arg == "ima";
+    if (auto* bubbles = engine().FindObjectOfType<ControlBubbles>(true)) bubbles->nativeAdLoaded = NativeAdKontroler::ad_loaded;
+    if (!NativeAdKontroler::ad_loaded) SendIfThere(engine(), "NativeAdBubble", "Iskljuci", std::string(""));
+}
+
+bool Comunication::RegisterAssetsNativeBubble(engine::GameObject* cta, engine::GameObject* icon,
+                                              engine::GameObject* headline, engine::GameObject* body,
+                                              engine::GameObject* adChoice) {
+    if (!nativeBubbleAd) return false;
+    using A = platform::NativeAsset;
+    auto reg = [&](A a, engine::GameObject* g) { return nativeBubbleAd->Register(a, g ? g->id() : 0); };
+    reg(A::AdChoices, adChoice);
+    bool ok = reg(A::CallToAction, cta) && reg(A::Icon, icon) && reg(A::Headline, headline) && (!body || reg(A::Body, body));
+    engine::Log::Debug("hub: native bubble registration ", ok ? "succeeded" : "failed");
+    return ok;
+}
+
+void Comunication::KliknutoInstallDugme() {
+    engine::Log::Debug("hub: the native bubble was tapped");
+    Invoke("UcitajNoviBubbleAd", kBubbleReloadAfterClick);
+    LogujFirebase("nt_all_cl");
+    LogujFirebase("nt_bubble_cl");
+}
+
+void Comunication::RequestNativeInterstitial() {
+    std::weak_ptr<bool> alive = alive_;
+    platform::AdService::Current().LoadNative(
+        platform::Settings::Current().Get("ad_unit_native_fullscreen"),
+        [alive, this](std::shared_ptr<platform::NativeAd> ad, const std::string& error) {
+            if (auto p = alive.lock(); !p || !*p) return;
+            if (!ad) {
+                engine::Log::Info("hub: no native full-screen advert: ", error);
+                return;
+            }
+            nativeInterstitialFullscreenAd = std::move(ad);
+            nativeInterstitialFullscreenAdLoaded = true;
+        });
+}
+
+void Comunication::UcitajNoviNativeInterstitialAd() {
+    // A closed panel is not offered again until a new advert is handed over.
+    if (nativeInterstitialFullscreenAd) nativeInterstitialFullscreenAd->Destroy();
+    nativeInterstitialFullscreenAd.reset();
+    imaNativeAdInterstitial = false;
+    RequestNativeInterstitial();
+}
+
+bool Comunication::ProveriSpremnostNativeInterstitial() const { return imaNativeAdInterstitial && imaVelikuSlikuNativeIntersititial; }
+
+void Comunication::UpaliNativeInterstitial() {
+    engine::GameObject* panel = engine().Find("NativeInterstitial");
+    if (!panel) {
+        // The panel is hidden until it opens; look among the hidden objects too.
+        if (auto* c = engine().FindObjectOfType<NativeInterstitialController>(true)) c->Ukljuci();
+        return;
+    }
+    if (auto* c = panel->GetComponent<NativeInterstitialController>()) c->Ukljuci();
+}
+
+void Comunication::OtvoriNativeInterstitialAd() {
+    engine::Log::Debug("hub: the native full-screen advert was opened");
+    LogujFirebase("Int_all_cl");
+    LogujFirebase("Int_" + native_lokacija + "_nt_cl");
+    Invoke("UcitajNoviNativeInterstitialAd", 2.0);
+}
+
+bool Comunication::RegisterAssetsNativeInterstitialFullscreen(engine::GameObject* cta, engine::GameObject* icon,
+                                                              engine::GameObject* headline, engine::GameObject* body,
+                                                              engine::GameObject* image, engine::GameObject* adChoice) {
+    if (!nativeInterstitialFullscreenAd) return false;
+    using A = platform::NativeAsset;
+    auto reg = [&](A a, engine::GameObject* g) { return nativeInterstitialFullscreenAd->Register(a, g ? g->id() : 0); };
+    bool ok = reg(A::CallToAction, cta) && reg(A::Icon, icon) && reg(A::Headline, headline) && reg(A::Body, body) &&
+              reg(A::AdChoices, adChoice);
+    reg(A::Image, image);
+    return ok;
+}
+
+void Comunication::PodesiAdTitleInterstitial(std::string t) { adtitleFaceInterstitial = t.substr(0, 256); }
+void Comunication::PodesiCallToActionInterstitial(std::string t) { adCalltoActionFaceInterstitial = t.substr(0, 64); }
+void Comunication::PodesiDescriptionInterstitial(std::string t) { adDescriptionInterstitial = t.substr(0, 512); }
+void Comunication::OglasJeSaVelikuSliku(std::string arg) { imaVelikuSlikuNativeIntersititial = arg == "ima"; }
+void Comunication::UcitanNativeAdZaInterstitial(std::string arg) { imaNativeAdInterstitial = arg == "ima"; }

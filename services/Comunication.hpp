@@ -5,10 +5,15 @@
 // permissions, scores, links, shares, installed apps, social rewards and analytics.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
+
+namespace platform {
+class NativeAd;
+}
 
 namespace engine {
 class GameObject;
@@ -172,10 +177,85 @@ public:
     // `value` non-empty sends it as the event's parameter.
     bool LogujPrviPut(const std::string& name, const std::string& value = "");
 
+    // ---- adverts: interstitials and rewarded videos ----
+    static constexpr double kEntryHandOver = 1.5;
+    static constexpr int kChestReward = 100;
+    static constexpr int kShopVideoReward = 100;
+    static constexpr int kWalletCap = 99999999;
+    double _time = 0;
+    void InitAds();
+    void ProveriInterstitial();
+    void ImaInterstitial(std::string);
+    void NemaInterstitial(std::string);
+    void Reklame(std::string label);
+    // The placement label of an in-game interstitial in a mini-game scene ("" elsewhere).
+    static std::string PlacementLabel(int scene);
+    void ShownInterstitial(std::string);
+    void ProveriVideoReklame(std::string);
+    void ProverioVideoReklame(std::string arg);
+    void ProveriVideoReklamePreDijaloga(std::string);
+    void TipVideoReklameJe(std::string tip);
+    void PustiVideoReklame();
+    void OdgledaoVideoReklame(std::string);
+    void DodajNaBrojOdgledanihVidea();
+    void LogujZaSegmentacijuJedanVideo();
+    void UgasiZvukZaVideoReklame(std::string);
+    void UpaliZvukZaVideoReklame(std::string);
+    void UcitajReklameMiniIgrice(std::string) {}
+    // The purpose's analytics event at the start ("start") or reward ("done"); empty for none.
+    static std::string VideoEvent(int purpose, bool done);
+
+    // ---- native adverts: the bubble and the full-screen panel ----
+    static bool aktivanNativeBubble;
+    static bool imaNativeAdInterstitial, imaVelikuSlikuNativeIntersititial;
+    static std::string adtitleFaceInterstitial, adCalltoActionFaceInterstitial, adDescriptionInterstitial,
+        adAdChoiceUrlInterstitial;
+    static constexpr double kBubbleRetry = 3.0;
+    static constexpr double kBubbleReloadAfterClick = 2.0;
+    bool initializationStatus = false;
+    std::string textureNativeBubble;
+    std::string logoNativeInterstitialFullscreen, textureNativeInterstitialFullscreen;
+    void Update() override;
+    void InitNativeAds();
+    void InitializeNativeAll() {}
+    void RequestNativeBubble();
+    void UcitajNoviBubbleAd();
+    void PodesiAdTitle(std::string);
+    void PodesiCallToAction(std::string);
+    void PodesiAdBody(std::string);
+    void PodesiAdChoiceUrl(std::string);
+    void UcitanNativeAd(std::string arg);
+    bool RegisterAssetsNativeBubble(engine::GameObject* cta, engine::GameObject* icon, engine::GameObject* headline,
+                                    engine::GameObject* body, engine::GameObject* adChoice);
+    void KliknutoInstallDugme();
+    void RequestNativeInterstitial();
+    void UcitajNoviNativeInterstitialAd();
+    bool ProveriSpremnostNativeInterstitial() const;
+    void UpaliNativeInterstitial();
+    void OtvoriNativeInterstitialAd();
+    bool RegisterAssetsNativeInterstitialFullscreen(engine::GameObject* cta, engine::GameObject* icon,
+                                                    engine::GameObject* headline, engine::GameObject* body,
+                                                    engine::GameObject* image, engine::GameObject* adChoice);
+    void PodesiAdTitleInterstitial(std::string);
+    void PodesiCallToActionInterstitial(std::string);
+    void PodesiDescriptionInterstitial(std::string);
+    void OglasJeSaVelikuSliku(std::string);
+    void UcitanNativeAdZaInterstitial(std::string arg);
+
     // Puts the class-wide flags back to their process-start values (tests).
     static void ResetStatics();
 
 private:
+    engine::Task PokreniPosleUvodneReklame();
+    void AfterInterstitial();
+    void PayCoins(int amount);
+    void VideoEnded();
+    std::shared_ptr<platform::NativeAd> nativeBubbleAd, nativeInterstitialFullscreenAd;
+    bool nativeBubbleAdLoaded = false, nativeInterstitialFullscreenAdLoaded = false;
+    bool adsInitialised_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<int> adListeners_;
+
     struct SocialOffer;
     static const SocialOffer& Offer(int which);
     void CallOffer(int which);

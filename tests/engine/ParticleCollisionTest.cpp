@@ -74,12 +74,21 @@ TEST(ParticleCollision, ParticlesReportToWhatTheyHitAndDieThere) {
 TEST(ParticleCollision, AReceiverMayDestroyItselfOnAHit) {
     class Fragile : public Component {
     public:
-        void OnParticleCollision(GameObject&) override { engine().Destroy(&gameObject()); }
+        explicit Fragile(int* hits) : hits_(hits) {}
+        void OnParticleCollision(GameObject&) override {
+            ++*hits_;
+            engine().Destroy(&gameObject());
+        }
+
+    private:
+        int* hits_;
     };
+    // Counted outside the receiver: once it is destroyed its own counter is gone with it.
+    int hits = 0;
     Range r(0, 0);
-    r.target->AddComponent<Fragile>();
+    r.target->AddComponent<Fragile>(&hits);
     r.Run(1);
-    EXPECT_EQ(r.counter->hits, 1);
+    EXPECT_EQ(hits, 1);
     EXPECT_EQ(r.e.Find("Target"), nullptr);
 }
 

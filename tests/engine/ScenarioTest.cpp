@@ -167,6 +167,7 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"frames -1\n", "line 1: frames needs a count"},
         {"drag 1 2 3 4 1e9\n", "line 1: drag needs SECONDS from 0 to 3600"},
         {"drag 1 2 3 4 -1\n", "line 1: drag needs SECONDS"},
+        {"drag-object Pet Pet 1e9\n", "line 1: drag-object needs SECONDS from 0 to 3600"},
         {"clock +1e300\n", "line 1: clock moves by 0 to 10000000000 seconds"},
         {"clock --5\n", "line 1: clock moves by 0"},
         {"drag-object Pet Sun\n", "line 1: drag-object needs FROM TO SECONDS"},

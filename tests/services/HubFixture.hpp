@@ -23,7 +23,12 @@
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/AdsManager.hpp"
 #include "services/FirebaseSve.hpp"
+#include "services/GameAds.hpp"
+#include "services/NativeAdKontroler.hpp"
+#include "services/NativeInterstitialController.hpp"
+#include "platform/AdService.hpp"
 
 namespace hubtest {
 
@@ -75,7 +80,9 @@ struct Doubles {
     std::shared_ptr<platform::FakeRemoteConfig> remote = std::make_shared<platform::FakeRemoteConfig>();
     std::shared_ptr<platform::FakeCloudFunction> cloud = std::make_shared<platform::FakeCloudFunction>();
     std::shared_ptr<platform::Settings> settings = platform::Settings::Load("");
+    std::shared_ptr<platform::FakeAdService> ads = std::make_shared<platform::FakeAdService>();
     Doubles() {
+        platform::AdService::SetCurrent(ads);
         platform::Analytics::SetCurrent(analytics);
         platform::DeviceHelper::SetCurrent(device);
         platform::Permissions::SetCurrent(permissions);
@@ -99,6 +106,9 @@ inline void FreshStatics() {
     ConstSet::ResetToDefaults();
     Comunication::ResetStatics();
     FirebaseSve::firebaseSve = nullptr;
+    AdsManager::Instance = nullptr;
+    NativeAdKontroler::ResetStatics();
+    NativeInterstitialController::aktivan = false;
     EnergyControllerTutorial::isTutorial = false;
 }
 
@@ -126,12 +136,22 @@ struct Game {
     }
     void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
     Comunication& hub() { return *Comunication::cs; }
+    // Answers the latest load of an advert unit as the service would, then runs a frame.
+    bool AnswerLoad(const GameAdInfo& info, bool loaded) {
+        auto p = doubles.ads->Last(info.adUnitID());
+        if (!p || p->answered) return false;
+        p->answered = true;
+        if (p->listener.loadCompleted) p->listener.loadCompleted(loaded, loaded ? "" : "No fill.");
+        Frames(1);
+        return true;
+    }
     engine::Prefs& prefs() { return e.prefs(); }
 };
 
-// A hub alone on its object, with the analytics starter beside it.
+// A hub alone on its object, with the advert manager and the analytics starter beside it.
 struct LoneHub : Game {
     explicit LoneHub(const std::string& dataDir = "") : Game(dataDir) {
+        e.CreateObject("AdsManager")->AddComponent<AdsManager>();
         e.CreateObject("Comunication")->AddComponent<Comunication>();
         e.CreateObject("FirebaseSve")->AddComponent<FirebaseSve>();
         Frames(1);

@@ -15,9 +15,11 @@ using hubtest::LoneHub;
 using Strings = std::vector<std::string>;
 
 struct EntryScene : Game {
+    // The entry screen waits for the entry advert's load; here it fails to fill.
     void Enter() {
         e.LoadSceneNow(13);
         Frames(1);
+        AnswerLoad(GameAds::InterstitialAdOnEntry(), false);
     }
 };
 
