@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/DataFolder.hpp"
 #include "engine/DateTime.hpp"
@@ -19,6 +21,7 @@
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "platform/DesktopServices.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -108,6 +111,37 @@ std::string DefaultDataDir() {
     return "vellop-data";
 }
 
+// expect-reminder ID none | expect-reminder ID YYYY-MM-DDTHH:MM:SS [SECONDS]: the
+// reminder of that id is not pending, or is pending for that local time (give or
+// take SECONDS, default 2).
+std::string ExpectReminder(engine::ScenarioRunner& runner, const std::vector<std::string>& w) {
+    if (w.size() < 2 || w.size() > 3) return "expect-reminder needs ID and a time or none";
+    char* end = nullptr;
+    const long id = std::strtol(w[0].c_str(), &end, 10);
+    if (w[0].empty() || *end) return "expect-reminder needs a whole-number ID, not " + w[0];
+    const auto pending = platform::LocalNotifications::Current().Pending(int(id));
+    if (w[1] == "none") {
+        if (pending)
+            runner.Fail("expect-reminder " + w[0] + " none failed: one is due at " +
+                        engine::DateTime::FromUnixSeconds(pending->fireUnix, engine::DateTimeKind::Local).Format());
+        return {};
+    }
+    auto when = engine::DateTime::Parse(w[1], engine::DateTimeKind::Local);
+    if (!when) return "expect-reminder needs YYYY-MM-DDTHH:MM:SS, not " + w[1];
+    double tolerance = 2;
+    if (w.size() == 3) {
+        tolerance = std::strtod(w[2].c_str(), &end);
+        if (*end || !(tolerance >= 0)) return "expect-reminder needs a tolerance in seconds, not " + w[2];
+    }
+    if (!pending) {
+        runner.Fail("expect-reminder " + w[0] + " " + w[1] + " failed: no such reminder is pending");
+    } else if (std::abs(pending->fireUnix - when->ToUnixSeconds()) > tolerance) {
+        runner.Fail("expect-reminder " + w[0] + " " + w[1] + " failed: it is due at " +
+                    engine::DateTime::FromUnixSeconds(pending->fireUnix, engine::DateTimeKind::Local).Format());
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +225,9 @@ int main(int argc, char** argv) {
 
     if (!o.script.empty()) {
         engine::ScenarioRunner runner(engine, *backend);
+        runner.AddCommand("expect-reminder", [&](const engine::ScenarioRunner::Args& a) -> std::string {
+            return ExpectReminder(runner, a.words);
+        });
         if (o.offscreen) {
             runner.AddCommand("screenshot", [&](const engine::ScenarioRunner::Args& a) -> std::string {
                 if (a.words.empty()) return "screenshot needs a FILE";

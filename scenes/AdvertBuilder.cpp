@@ -108,8 +108,8 @@ void BuildNativeInterstitial(Engine& e, Camera* hudCamera) {
     GameObject* logo = Object(e, "nativeAd_icon", {-1.6f, -0.2f, -0.02f}, panel);
     calc->native_ad_logoImage = sprite(logo, "Ads/native_icon", {0.9f, 0.9f}, 2);
     Hit(logo, {0.9f, 0.9f});
-    GameObject* headline = Object(e, "nativeAd_headline", {0.45f, -0.2f, -0.02f}, panel);
-    calc->native_ad_headline = text(headline, 26, kInk, 3);
+    GameObject* headline = Object(e, "nativeAd_headline", {0.55f, -0.2f, -0.02f}, panel);
+    calc->native_ad_headline = text(headline, 24, kInk, 3);
     Hit(headline, {3.0f, 0.5f});
     GameObject* description = Object(e, "nativeAd_description", {0, -1.2f, -0.02f}, panel);
     calc->native_ad_description = text(description, 20, kInk, 3);

@@ -13,6 +13,10 @@ class DressKitchen;
 class DressBathRoom;
 class DressBedRoom;
 class ControlRooms;
+class ControlRoomsInterface;
+class ControlFlow;
+class CoinsController;
+class CatalogueScreen;
 
 namespace scenes {
 
@@ -31,11 +35,19 @@ struct DecorRefs {
     engine::GameObject* dressingPet = nullptr;  // the pet of the dressing room
     engine::GameObject* wardrobeBadge = nullptr;
     std::array<engine::GameObject*, 4> roomBadges{};  // living, kitchen, bathroom, bedroom
+    // The editors' controls (rooms 4 to 8), shown by the navigator.
+    std::array<engine::GameObject*, 5> screens{};
+    std::array<CatalogueScreen*, 5> screenLogic{};
 };
 
 // Needs the rooms, the pet and the HUD.
 DecorRefs BuildCatalogues(engine::Engine& e, HouseRefs& house, const PetRefs& pet, const HudRefs& hud);
 // Rooms 4 to 8 of the navigator.
 void WireEditorRooms(const DecorRefs& decor, ControlRooms* rooms);
+// The five editors' screens as the controls of rooms 4 to 8, and the HUD's
+// dress-up and decoration buttons.
+void BuildDecorScreens(engine::Engine& e, DecorRefs& decor, const HouseRefs& house, const HudRefs& hud,
+                       ControlFlow* flow, engine::Transform* needModel, CoinsController* wallet,
+                       ControlRoomsInterface* controls);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "services/Comunication.hpp"
+#include "services/native_ad_calculations.hpp"
 
 bool NativeAdKontroler::ad_loaded = false;
 std::string NativeAdKontroler::title_text_str, NativeAdKontroler::ad_text_str,
@@ -68,7 +69,10 @@ void NativeAdKontroler::Iskljuci(std::string) {
 }
 
 void NativeAdKontroler::UcitajTitle() {
-    if (title_text) title_text->text = title_text_str;
+    if (!title_text) return;
+    // The bubble's title line is short: longer headlines take two small lines.
+    title_text->text = native_ad_calculations::Wrap(title_text_str, kTitleLine);
+    title_text->fontSize = kTitleSize;
 }
 void NativeAdKontroler::UcitajText() {
     if (ad_text) ad_text->text = ad_text_str;

@@ -14,6 +14,8 @@ class TextMesh;
 
 class NativeAdKontroler : public engine::Component {
 public:
+    static constexpr std::size_t kTitleLine = 14;
+    static constexpr int kTitleSize = 16;
     static bool ad_loaded;
     static std::string title_text_str, ad_text_str, calltoaction_text_str, ad_choises_url;
 

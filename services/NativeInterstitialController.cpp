@@ -39,7 +39,7 @@ void NativeInterstitialController::Ukljuci() {
 void NativeInterstitialController::UgasiDijaloge() {
     if (closing_) return;
     closing_ = true;
-    if (gameObject().activeInHierarchy()) {
+    if (gameObject().activeInHierarchy() && enabled()) {
         StopTask("ClearFlagLater");
         StartTask("ClearFlagLater", ClearFlagLater());
     } else {
@@ -53,12 +53,18 @@ void NativeInterstitialController::UgasiDijaloge() {
 }
 
 void NativeInterstitialController::OnDisable() {
-    if (!dijalozi.empty() && dijalozi[0] && dijalozi[0]->activeSelf()) UgasiDijaloge();
+    if (dijalozi.empty() || !dijalozi[0] || !dijalozi[0]->activeSelf()) return;
+    // A switched-off controller runs no task: the flag is cleared at once.
+    AktivirajObjekatNativeInterstitial(false);
+    aktivan = false;
+    Comunication::imaVelikuSlikuNativeIntersititial = false;
+    if (Comunication::cs) Comunication::cs->UcitajNoviNativeInterstitialAd();
 }
 
 void NativeInterstitialController::Iskljuci(std::string) {
     StopTask("ClearFlagLater");
-    StartTask("ClearFlagLater", ClearFlagLater());
+    if (gameObject().activeInHierarchy()) StartTask("ClearFlagLater", ClearFlagLater());
+    else aktivan = false;
     AktivirajObjekatNativeInterstitial(false);
 }
 

@@ -1,5 +1,7 @@
 #include "services/native_ad_calculations.hpp"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,44 @@ float native_ad_calculations::DialogImageHeight(float canvasWidth, float a) {
     return std::min(canvasWidth / a, 500.0f);
 }
 
+std::string native_ad_calculations::Wrap(const std::string& text, std::size_t width) {
+    std::string out, line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t space = text.find(' ', start);
+        if (space == std::string::npos) space = text.size();
+        std::string word = text.substr(start, space - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = space + 1;
+    }
+    return out + line;
+}
+
+float native_ad_calculations::PictureAspect(const std::string& resource) {
+    if (resource.empty()) return 1;
+    if (auto svg = engine::Resources::LoadText(resource + ".svg")) {
+        pugi::xml_document doc;
+        if (doc.load_buffer(svg->data(), svg->size())) {
+            pugi::xml_node root = doc.child("svg");
+            float w = root.attribute("width").as_float(0), h = root.attribute("height").as_float(0);
+            if (w > 0 && h > 0) return w / h;
+        }
+    }
+    if (auto png = engine::Resources::LoadBytes(resource + ".png"); png && png->size() >= 24) {
+        auto be = [&](std::size_t i) {
+            return float((std::uint32_t((*png)[i]) << 24) | (std::uint32_t((*png)[i + 1]) << 16) |
+                         (std::uint32_t((*png)[i + 2]) << 8) | std::uint32_t((*png)[i + 3]));
+        };
+        float w = be(16), h = be(20);
+        if (w > 0 && h > 0) return w / h;
+    }
+    return 1;
+}
+
 void native_ad_calculations::OnEnable() {
     PodesiNativeAd();
     // A repeated showing replaces a pending pause.
@@ -50,10 +90,11 @@ void native_ad_calculations::OnDisable() {
 }
 
 void native_ad_calculations::PodesiNativeAd() {
-    if (native_ad_headline) native_ad_headline->text = Comunication::adtitleFaceInterstitial;
+    if (native_ad_headline) native_ad_headline->text = Wrap(Comunication::adtitleFaceInterstitial, 26);
     if (native_ad_callToAction) native_ad_callToAction->text = Comunication::adCalltoActionFaceInterstitial;
-    if (native_ad_description) native_ad_description->text = Comunication::adDescriptionInterstitial;
+    if (native_ad_description) native_ad_description->text = Wrap(Comunication::adDescriptionInterstitial, 36);
     Comunication* hub = Comunication::cs;
+    if (hub) largeImageAspect = PictureAspect(hub->textureNativeInterstitialFullscreen);
     if (native_ad_logoImage) {
         native_ad_logoImage->gameObject().SetActive(Comunication::imaNativeAdInterstitial);
         if (hub) native_ad_logoImage->sprite = hub->logoNativeInterstitialFullscreen;

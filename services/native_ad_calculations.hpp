@@ -49,6 +49,10 @@ public:
     void OtvoriAdChoice(std::string);
     void CloseAfterBack();
 
+    // Breaks a text at spaces into lines of at most `width` bytes (a longer word keeps its line).
+    static std::string Wrap(const std::string& text, std::size_t width);
+    // Width over height of a picture resource (SVG or PNG); 1 when it cannot be read.
+    static float PictureAspect(const std::string& resource);
     // The large picture's size in the full-screen box of 1536 by 642.
     static engine::Vec2 FullScreenImageSize(float aspect);
     // Its height in the dialog layout: at most 500.

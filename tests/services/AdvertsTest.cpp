@@ -325,6 +325,35 @@ TEST(RewardedVideo, TheWatchedVideoCountSendsItsMilestones) {
     }
 }
 
+TEST(RewardedVideo, TheAvailabilityFollowsTheLoads) {
+    hubtest::LoneHub h;
+    const std::string unit = GameAds::RewardedVideo().adUnitID();
+    h.hub().ProveriVideoReklame("Kovceg");
+    EXPECT_FALSE(ConstSet::hasVideo) << "a load that starts answers no at once";
+    h.hub().ProveriVideoReklame("Kovceg");
+    EXPECT_EQ(h.doubles.ads->LoadCount(unit), 1);
+    h.AnswerLoad(GameAds::RewardedVideo(), true);
+    EXPECT_TRUE(ConstSet::hasVideo);
+    // An hour later the video is stale: it is reloaded and answers no, then yes.
+    h.e.AdvanceRealTimeOnly(3601);
+    h.hub().ProveriVideoReklame("Kovceg");
+    EXPECT_FALSE(ConstSet::hasVideo);
+    h.AnswerLoad(GameAds::RewardedVideo(), true);
+    EXPECT_TRUE(ConstSet::hasVideo);
+    EXPECT_EQ(h.doubles.ads->LoadCount(unit), 2);
+}
+
+TEST(RewardedVideo, TheNativeMuteMessagesBlockListeningAndSilenceTheGame) {
+    hubtest::LoneHub h;
+    ConstSet::soundOn = true;
+    h.e.SendMessageTo("Comunication", "UgasiZvukZaVideoReklame", std::string("x"));
+    EXPECT_TRUE(Comunication::blockListeningVideo);
+    EXPECT_LE(h.e.audio().MasterVolumeDb(), -80.0f);
+    h.e.SendMessageTo("Comunication", "UpaliZvukZaVideoReklame", std::string("x"));
+    EXPECT_FALSE(Comunication::blockListeningVideo);
+    EXPECT_EQ(h.e.audio().MasterVolumeDb(), 0.0f);
+}
+
 TEST(Interstitials, OneInGameInterstitialPerThirtySeconds) {
     hubtest::LoneHub h;
     auto churn = h.doubles.ads->Last(GameAds::InterstitialChurn().adUnitID());
@@ -403,6 +432,23 @@ TEST(NativeBubble, AClickCountsAndReloadsTwoSecondsLater) {
     EXPECT_FALSE(NativeAdKontroler::ad_loaded);
 }
 
+TEST(NativeBubble, ThePromotionInstallButtonPromotesOrOpensItsGame) {
+    hubtest::LoneHub h;
+    auto* bubble = h.e.CreateObject("BubblePromotion")->AddComponent<NativeAdKontroler4OurGames>();
+    ConstSet::activeRoomIndex = 0;
+    bubble->SetCurrentAdType(NativeAdKontroler4OurGames::type::Vinsy);
+    bubble->KliknutoDugmeInstall();
+    auto events = h.doubles.analytics->Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].parameterValue, "bubble_livingroom");
+    EXPECT_EQ(h.doubles.links->opened.size(), 1u) << "the store page of the promoted game";
+    h.doubles.device->packageQueries.clear();
+    bubble->SetCurrentAdType(NativeAdKontroler4OurGames::type::Pirra);
+    bubble->KliknutoDugmeInstall();
+    EXPECT_EQ(h.doubles.analytics->Events().size(), 1u) << "Pirra is only opened";
+    EXPECT_EQ(h.doubles.device->packageQueries, (Strings{h.doubles.settings->Get("package_Pirra")}));
+}
+
 TEST(NativeBubble, ThePromotionBubblePassesItsRoom) {
     EXPECT_EQ(NativeAdKontroler4OurGames::Source(0), "bubble_livingroom");
     EXPECT_EQ(NativeAdKontroler4OurGames::Source(3), "bubble_bedroom");
@@ -419,6 +465,10 @@ TEST(NativeFullScreen, TheLargePictureFitsItsBox) {
         EXPECT_EQ(s.x, c.w) << c.aspect;
         EXPECT_EQ(s.y, c.h) << c.aspect;
     }
+    EXPECT_EQ(native_ad_calculations::PictureAspect("Ads/native_image"), 2.0f);
+    EXPECT_EQ(native_ad_calculations::PictureAspect("Ads/no_such_picture"), 1.0f);
+    EXPECT_EQ(native_ad_calculations::Wrap("A native test advert from the desktop", 12), "A native\ntest advert\nfrom the\ndesktop");
+    EXPECT_EQ(native_ad_calculations::Wrap("Supercalifragilistic x", 5), "Supercalifragilistic\nx");
     EXPECT_EQ(native_ad_calculations::DialogImageHeight(1000, 0.5f), 500);
     EXPECT_EQ(native_ad_calculations::DialogImageHeight(1000, 4.0f), 250);
 }

@@ -475,3 +475,31 @@ def dressing_room():
     for x, c in ((60, "#f7b7c5"), (130, "#bfe3f2"), (200, "#d6efc8"), (260, "#f4d06f")):
         body += p(f"M{x} 110 V122 L{x - 26} 146 H{x + 26} Z", fill="none", sw=4) + r(x - 24, 146, 48, 70, 10, fill=c)
     return svg(540, 960, body)
+
+
+# ---------------------------------------------------------------- screens
+def ui_art():
+    """The catalogue screens' own pieces: buttons, highlight, arrows, the select
+    button's looks, swatches, the wheel's band and the HUD's two buttons."""
+    out = {}
+    out["button"] = svg(80, 80, e(40, 40, 35, 35, fill="#fff4e0"))
+    out["button_on"] = svg(90, 90, f'  <circle cx="45" cy="45" r="40" fill="none" stroke="#f2a33a" stroke-width="8"/>'
+                           + f'\n  <circle cx="45" cy="45" r="44" fill="none" stroke="{INK}" stroke-width="2"/>')
+    out["arrow"] = svg(80, 80, e(40, 40, 35, 35, fill="#f2a33a") + p("M32 22 L54 40 L32 58 Z", fill="#ffffff", sw=3))
+    for name, fill in (("pill_green", "#5aa55a"), ("pill_orange", "#f2a33a"), ("pill_grey", "#b8aa98"),
+                       ("pill_gold", "#f4d06f")):
+        out[name] = svg(200, 70, r(4, 4, 192, 62, 31, fill=fill))
+    out["check"] = svg(60, 60, p("M12 32 L26 46 L50 16", fill="none", sw=9).replace(INK, "#ffffff"))
+    out["lock"] = svg(60, 60, p("M18 28 V20 Q30 2 42 20 V28", fill="none", sw=6) + r(12, 26, 36, 28, 6, fill="#f4d06f"))
+    out["swatch"] = svg(70, 70, e(35, 35, 30, 30, fill="#ffffff", sw=5))
+    out["wheel_band"] = svg(540, 110, r(6, 6, 528, 98, 49, fill="#fff4e0", extra=' fill-opacity="0.92"'))
+    out["exit"] = svg(70, 70, e(35, 35, 31, 31, fill="#e05a47") + p("M24 24 L46 46 M46 24 L24 46", fill="none", sw=7)
+                      .replace(INK, "#ffffff"))
+    out["name_plate"] = svg(300, 60, r(4, 4, 292, 52, 26, fill="#fff4e0", extra=' fill-opacity="0.92"'))
+    out["coins_plate"] = svg(220, 60, r(4, 4, 212, 52, 26, fill="#fff1c2"))
+    out["hud_dress"] = svg(80, 80, e(40, 40, 36, 36, fill="#c0609a")
+                           + p("M22 30 L32 20 Q40 28 48 20 L58 30 L52 38 L50 36 V60 H30 V36 L28 38 Z", fill="#ffffff", sw=3))
+    out["hud_decor"] = svg(80, 80, e(40, 40, 36, 36, fill="#3a9a9a")
+                           + r(18, 18, 40, 18, 5, fill="#ffffff", sw=3) + p("M58 27 H64 V44 H40 V56", fill="none", sw=4)
+                           + r(35, 54, 10, 12, 3, fill="#f2a33a", sw=3))
+    return out

@@ -186,7 +186,7 @@ def kitchen():
 def bathroom():
     return [("Toilets", 0, objects(10, "Toilets", ["toilet"], art.toilet, (0, 0, 1.2, 1.5, 3))),
             ("Towels", 1, objects(10, "Towels", ["towel"], art.towel, (0, 0, 0.9, 1.3, 17))),
-            ("Rugs", 2, objects(4, "BathRugs", ["bathmat"], lambda i: art.rug(i, 240, 70), (0.2, -3.65, 2.4, 0.7, 3))),
+            ("Rugs", 2, objects(4, "BathRugs", ["bathmat"], lambda i: art.rug(i, 240, 70), (0.2, -3.15, 2.4, 0.7, 3))),
             ("Floor", 3, textures(20, "Ceramics", lambda i: ["ceramic", "mosaic"][i // 10], art.texture_ceramic, (4, 2))),
             ("Wall", 4, walls((4, 5)))]
 
@@ -217,6 +217,8 @@ def main():
     cats = {"DressCharacter": wardrobe(), "DressLiving": living(), "DressKitchen": kitchen(),
             "DressBathRoom": bathroom(), "DressBedRoom": bedroom()}
     write("Dress/room.svg", art.dressing_room())
+    for name, text in art.ui_art().items():
+        write(f"Dress/ui/{name}.svg", text)
 
     # Unlock levels: every item but the default choices, spread over the catalogues.
     rnd = random.Random(2026)
