@@ -25,6 +25,7 @@
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
+#include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
 #include "scenes/LevelMapBuilder.hpp"
 #include "scenes/LevelUpScreensBuilder.hpp"
@@ -34,6 +35,7 @@
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
+#include "services/GPlayAppReview.hpp"
 #include "services/GPlayScript.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
@@ -74,10 +76,12 @@ void BuildMainScene(Engine& e) {
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
+    Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
+    AddNotificationServices(e);
 
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");

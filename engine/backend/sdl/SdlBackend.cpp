@@ -301,11 +301,13 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         return;
     }
     int rw = std::max(1, int(std::lround(w))), rh = std::max(1, int(std::lround(h)));
-    SDL_Texture* tex = art_->Drawn(s.sprite, rw, rh);
+    SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh);
+    SDL_Texture* tex = art.texture;
     if (!tex) return;
     FlushBatch();
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
     // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.
