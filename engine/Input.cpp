@@ -9,7 +9,31 @@ void InputState::QueueMove(Vec2 pos) { queue_.push_back({Event::Move, pos}); }
 void InputState::QueueRelease(Vec2 pos) { queue_.push_back({Event::Release, pos}); }
 void InputState::QueueKey(KeyCode key, bool down) { queue_.push_back({Event::Key, {}, key, down}); }
 
+namespace {
+// Typed text is bounded per frame; a flood (a huge paste) is cut, never kept whole.
+constexpr std::size_t kMaxTextPerFrame = 256;
+}  // namespace
+
+void InputState::QueueText(const std::string& utf8) {
+    if (!textInput_ || pendingText_.size() >= kMaxTextPerFrame) return;
+    pendingText_ += utf8.substr(0, kMaxTextPerFrame - pendingText_.size());
+}
+void InputState::QueueComposition(const std::string& utf8) {
+    if (textInput_) pendingComposition_ = utf8.substr(0, kMaxTextPerFrame);
+}
+void InputState::StartTextInput() { textInput_ = true; }
+void InputState::StopTextInput() {
+    textInput_ = false;
+    pendingText_.clear();
+    pendingComposition_.clear();
+    inputString_.clear();
+    composition_.clear();
+}
+
 void InputState::BeginFrame() {
+    inputString_.swap(pendingText_);
+    pendingText_.clear();
+    composition_ = pendingComposition_;
     bool wasTouch = touchActive_ && releasedThisFrame_;
     pressedThisFrame_ = releasedThisFrame_ = movedThisFrame_ = false;
     if (wasTouch) touchActive_ = false;
@@ -78,6 +102,8 @@ void InputState::ClearAll() {
     queue_.clear();
     held_ = pressedThisFrame_ = releasedThisFrame_ = touchActive_ = movedThisFrame_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyHeld_[i] = keyUp_[i] = false;
+    pendingText_.clear();
+    pendingComposition_.clear();
 }
 
 bool Input::GetMouseButtonDown(int b) { return Engine::Current().input().GetMouseButtonDown(b); }
@@ -90,5 +116,9 @@ bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().GetKeyDown(
 bool Input::GetKey(KeyCode k) { return Engine::Current().input().GetKey(k); }
 bool Input::GetKeyUp(KeyCode k) { return Engine::Current().input().GetKeyUp(k); }
 Vec3 Input::acceleration() { return Engine::Current().input().acceleration(); }
+void Input::StartTextInput() { Engine::Current().input().StartTextInput(); }
+void Input::StopTextInput() { Engine::Current().input().StopTextInput(); }
+const std::string& Input::inputString() { return Engine::Current().input().inputString(); }
+const std::string& Input::compositionString() { return Engine::Current().input().compositionString(); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Touch, mouse, keys and tilt. Backends queue raw events; the engine turns them
 // into per-frame state. Screen positions are pixels with the origin bottom left.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -27,6 +28,11 @@ public:
     void QueueRelease(Vec2 pos);
     void QueueKey(KeyCode key, bool down);
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
+    // Text typed on a keyboard (UTF-8, "\b" for a deleted character), and the text an
+    // input method is still composing ("" when none). Both reach the game only while
+    // it asks for text.
+    void QueueText(const std::string& utf8);
+    void QueueComposition(const std::string& utf8);
 
     // Called by the engine once a frame, before any update.
     void BeginFrame();
@@ -42,6 +48,14 @@ public:
     bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
     Vec3 acceleration() const { return acceleration_; }
     void ClearAll();
+
+    // The game asks for typed text (the backend then opens its text input).
+    void StartTextInput();
+    void StopTextInput();
+    bool textInputActive() const { return textInput_; }
+    // Text typed since the last frame, and the composition as it stands.
+    const std::string& inputString() const { return inputString_; }
+    const std::string& compositionString() const { return composition_; }
 
 private:
     struct Event {
@@ -62,6 +76,8 @@ private:
     bool keyHeld_[int(KeyCode::Count)] = {};
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
+    bool textInput_ = false;
+    std::string pendingText_, inputString_, pendingComposition_, composition_;
 };
 
 // Static access for game code, as the original engine offers it.
@@ -76,6 +92,10 @@ struct Input {
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static Vec3 acceleration();
+    static void StartTextInput();
+    static void StopTextInput();
+    static const std::string& inputString();
+    static const std::string& compositionString();
 };
 
 }  // namespace engine

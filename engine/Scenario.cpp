@@ -357,6 +357,14 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
+    if (cmd == "type") {
+        // As a keyboard would: the text reaches the game only while it asks for text.
+        if (a.rest.empty()) return "type needs the text to type";
+        if (!engine_.input().textInputActive()) return "nothing in the game is asking for text";
+        engine_.input().QueueText(a.rest);
+        StepFrame();
+        return {};
+    }
     if (cmd == "send") {
         if (w.size() < 2) return "send needs OBJECT METHOD [ARG]";
         std::string argText = RestAfterWords(a.rest, 2);

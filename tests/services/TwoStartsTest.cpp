@@ -48,7 +48,7 @@ int Launch(const hubtest::TempDir& dir, const std::string& name) {
     return std::system(cmd.c_str());
 }
 
-TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrder) {
+TEST(TwoStarts, AFreshInstallReachesTheTutorialThenASecondLaunchTheHouseAndBothStartsLogInOrder) {
     hubtest::TempDir dir("two-starts");
     ASSERT_EQ(Launch(dir, "first"), 0);
     auto first = ReadDump(dir.path / "first-prefs.txt");
@@ -61,6 +61,7 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     EXPECT_FALSE(first["OldExitTime"].empty());
     EXPECT_FALSE(first["VremePrvogPaljenjaRetention"].empty());
     EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "0LivingRoom"));
+    EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "SkipTutorialBut")) << "the first start is the tutorial";
 
     // Before the second launch the remote configuration turns on the device
     // segmentation and this machine's cloud function says it is a high-value device.
@@ -73,10 +74,13 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     EXPECT_EQ(second["kolicinaNamirnicaPotions"], first["kolicinaNamirnicaPotions"]) << "one gift only";
     EXPECT_EQ(second["DeviceSegmentationComplete"], "true");
     EXPECT_TRUE(Contains(Lines(dir.path / "second-objects.txt"), "0LivingRoom"));
+    EXPECT_FALSE(Contains(Lines(dir.path / "second-objects.txt"), "SkipTutorialBut")) << "the second is the house";
 
     std::vector<std::string> expected = {
         R"({"service":"analytics","event":"ftu1_2_loading_screen_imp"})",
         R"({"service":"analytics","event":"ftu1_6_loading_screen_imp"})",
+        R"({"service":"analytics","event":"ftu1_7_tut_1_imp"})",
+        R"({"service":"analytics","event":"Tutorial_Step_01_Tutorial_Started"})",
         R"({"service":"analytics","event":"device_high_ltv_world"})",
         R"({"service":"attribution","event":"device_high_ltv_world"})",
     };

@@ -126,10 +126,22 @@ bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
     float h = float(engine.screenHeight());
     bool open = true;
+    // The keyboard's text input (and with it the input method) is open only while
+    // the game asks for text.
+    if (in.textInputActive() != bool(SDL_IsTextInputActive())) {
+        if (in.textInputActive()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    const bool typing = in.textInputActive();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_TEXTINPUT:
+                in.QueueComposition("");
+                in.QueueText(ev.text.text);
+                break;
+            case SDL_TEXTEDITING: in.QueueComposition(ev.edit.text); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
@@ -139,8 +151,13 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_MOUSEMOTION: in.QueueMove({float(ev.motion.x), h - float(ev.motion.y)}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
+                // While typing, Backspace deletes (held, it repeats) instead of going back.
+                if (typing && ev.key.keysym.sym == SDLK_BACKSPACE) {
+                    if (down) in.QueueText("\b");
+                    break;
+                }
+                if (ev.key.repeat) break;
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
