@@ -27,12 +27,9 @@ public:
     void QueueMove(Vec2 pos);
     void QueueRelease(Vec2 pos);
     void QueueKey(KeyCode key, bool down);
+    // Typed text (UTF-8); "\b" deletes the character before the caret.
+    void QueueText(std::string text);
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
-    // Text typed on a keyboard (UTF-8, "\b" for a deleted character), and the text an
-    // input method is still composing ("" when none). Both reach the game only while
-    // it asks for text.
-    void QueueText(const std::string& utf8);
-    void QueueComposition(const std::string& utf8);
 
     // Called by the engine once a frame, before any update.
     void BeginFrame();
@@ -47,22 +44,28 @@ public:
     bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
     bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
     Vec3 acceleration() const { return acceleration_; }
-    void ClearAll();
-
-    // The game asks for typed text (the backend then opens its text input).
-    void StartTextInput();
-    void StopTextInput();
-    bool textInputActive() const { return textInput_; }
-    // Text typed since the last frame, and the composition as it stands.
+    // The text typed since the last frame.
     const std::string& inputString() const { return inputString_; }
+    // Whether a text field wants the keyboard; the backend then delivers typed text
+    // (and Backspace as "\b" rather than as the back key).
+    bool textInputWanted() const { return textInputWanted_; }
+    void SetTextInputWanted(bool on) {
+        textInputWanted_ = on;
+        if (!on) composition_.clear();
+    }
+    // The text an input method is still composing ("" when none), as it stands now;
+    // it becomes typed text when the method commits it.
+    void QueueComposition(std::string text) { composition_ = textInputWanted_ ? std::move(text) : std::string(); }
     const std::string& compositionString() const { return composition_; }
+    void ClearAll();
 
 private:
     struct Event {
-        enum Kind { Press, Move, Release, Key } kind;
+        enum Kind { Press, Move, Release, Key, Text } kind;
         Vec2 pos;
         KeyCode key = KeyCode::Escape;
         bool down = false;
+        std::string text;
     };
     std::deque<Event> queue_;
     Vec2 pointer_;
@@ -76,8 +79,9 @@ private:
     bool keyHeld_[int(KeyCode::Count)] = {};
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
-    bool textInput_ = false;
-    std::string pendingText_, inputString_, pendingComposition_, composition_;
+    std::string inputString_;
+    std::string composition_;
+    bool textInputWanted_ = false;
 };
 
 // Static access for game code, as the original engine offers it.
@@ -92,10 +96,9 @@ struct Input {
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static Vec3 acceleration();
-    static void StartTextInput();
-    static void StopTextInput();
-    static const std::string& inputString();
-    static const std::string& compositionString();
+    static std::string inputString();
+    static void SetTextInputWanted(bool on);
+    static std::string compositionString();
 };
 
 }  // namespace engine

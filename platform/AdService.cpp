@@ -356,8 +356,12 @@ void DesktopAdService::LoadNative(const std::string& unitId,
     if (engine::Engine* e = state_->engine)
         if (engine::GameObject* g = e->Lookup(state_->driver); g && !g->GetComponent<TestAdvertDriver>())
             g->AddComponent<TestAdvertDriver>()->state = state_;
-    auto st = state_;
-    auto answer = [st, done, unitId] {
+    // Weak: the answer waits in the state's own queue, and a strong copy there
+    // would keep the state alive for ever.
+    std::weak_ptr<State> weak = state_;
+    auto answer = [weak, done, unitId] {
+        auto st = weak.lock();
+        if (!st) return;
         bool fails = Settings::Current().GetBool("desktop_ad_fails", false);
         if (fails || !st->Fills()) {
             PostCall(done, std::shared_ptr<NativeAd>(), std::string(fails ? "Internal error." : "No fill."));

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/TextMesh.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/Settings.hpp"
@@ -31,7 +34,49 @@ void DesktopDeviceHelper::OpenSettingsWifi() {
     engine::Log::Info("device: open the system's network settings to connect");
 }
 
-void DesktopDeviceHelper::ShowToastMessage(const std::string& message) { engine::Log::Info("toast: ", message); }
+namespace {
+constexpr double kToastSeconds = 2.5;
+constexpr int kToastLayer = 60;
+
+// A short note near the bottom of the screen that goes away by itself, on real time
+// (a paused game still sees it leave).
+class DesktopToast : public engine::Component {
+public:
+    double left = kToastSeconds;
+    void Update() override {
+        left -= engine::Time::unscaledDeltaTime();
+        if (left <= 0) engine().Destroy(&gameObject());
+    }
+};
+}  // namespace
+
+void DesktopDeviceHelper::ShowToastMessage(const std::string& message) {
+    engine::Log::Info("toast: ", message);
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    if (!e) return;
+    if (engine::GameObject* old = e->Find("DesktopToast")) e->Destroy(old);
+    engine::GameObject* toast = e->CreateObject("DesktopToast");
+    e->DontDestroyOnLoad(toast);
+    engine::Vec3 at{0, -3.6f, -9.5f};
+    if (engine::Camera* cam = engine::Camera::main()) {
+        engine::Vec3 p = cam->transform().position();
+        at = {p.x, p.y - cam->orthographicSize * 0.75f, p.z + 0.5f};
+    }
+    toast->transform().SetPosition(at);
+    auto* back = toast->AddComponent<engine::SpriteRenderer>();
+    back->sprite = "Ads/toast";
+    back->size = {4.0f, 0.8f};
+    back->sortingLayer = kToastLayer;
+    engine::GameObject* label = e->CreateObject("Text", toast);
+    label->transform().SetLocalPosition({0, 0, -0.01f});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->text = message.substr(0, 80);
+    text->fontSize = 24;
+    text->color = {1.0f, 0.96f, 0.88f, 1};
+    text->sortingLayer = kToastLayer;
+    text->sortingOrder = 1;
+    toast->AddComponent<DesktopToast>();
+}
 
 bool DesktopDeviceHelper::IsPackageInstalled(const std::string& package) {
     auto list = Settings::Current().GetList("desktop_installed_packages");

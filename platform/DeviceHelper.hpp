@@ -38,8 +38,9 @@ public:
 
 // The desktop: network unless the setting "desktop_network" says no; the volume
 // step from "desktop_volume_level"; installed packages from
-// "desktop_installed_packages"; settings pages and toasts in the log; the
-// background request goes to the engine (the window is minimised).
+// "desktop_installed_packages"; settings pages in the log; the
+// background request goes to the engine (the window is minimised); a toast is a
+// short note drawn near the bottom of the screen for 2.5 s.
 class DesktopDeviceHelper : public DeviceHelper {
 public:
     bool HasNetworkConnection() override;

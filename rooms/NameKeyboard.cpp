@@ -29,14 +29,14 @@ void NameKeyboard::Open(const std::string& text) {
     active_ = opened_ = true;
     picker_.Clear();
     gameObject().SetActive(true);
-    engine::Input::StartTextInput();
+    engine::Input::SetTextInputWanted(true);
 }
 
 void NameKeyboard::Close() {
     if (!active_) return;
     active_ = false;
     composition_.clear();
-    engine::Input::StopTextInput();
+    engine::Input::SetTextInputWanted(false);
     gameObject().SetActive(false);
 }
 
@@ -44,7 +44,7 @@ void NameKeyboard::OnDisable() {
     if (!active_) return;
     active_ = false;
     composition_.clear();
-    engine::Input::StopTextInput();
+    engine::Input::SetTextInputWanted(false);
 }
 
 void NameKeyboard::Type(const std::string& utf8) {
@@ -83,7 +83,7 @@ void NameKeyboard::Update() {
     if (hit)
         for (const Key& k : keys)
             if (k.object == hit) Type(k.text);
-    const std::string& typed = engine::Input::inputString();
+    const std::string typed = engine::Input::inputString();
     if (!typed.empty()) Type(typed);
     composition_ = engine::Input::compositionString().substr(0, kMaxBytes);
 }

@@ -2,6 +2,8 @@
 // the player's language; when it ends, the hub's start-up set-up switches on the
 // loading screen that takes the player into the house (or, the very first time, to
 // the tutorial).
+#include "services/GPlayAppReview.hpp"
+#include "services/PerformanceTuner.hpp"
 #include <string>
 
 #include "core/ConstSet.hpp"
@@ -33,6 +35,8 @@ void BuildEntryScene(Engine& e) {
     auto* hub = Object(e, "Comunication", {})->AddComponent<Comunication>();
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     BuildAdvertManager(e);
+    Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
+    Object(e, "PerformanceTuner", {})->AddComponent<PerformanceTuner>();
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<Camera>();

@@ -25,13 +25,17 @@
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
+#include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelMapBuilder.hpp"
+#include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
 #include "scenes/SettingsScreenBuilder.hpp"
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
+#include "services/GPlayAppReview.hpp"
 #include "services/GPlayScript.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
@@ -72,10 +76,12 @@ void BuildMainScene(Engine& e) {
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
+    Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
+    AddNotificationServices(e);
 
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");
@@ -192,6 +198,8 @@ void BuildMainScene(Engine& e) {
     BuildInfoScreens(e, house.panels);
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
+    BuildLevelUpScreens(e, house, hud, pet);
+    BuildLevelMap(e, house.panels[3]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Offscreen screenshots of what a player sees: the start screen, the four rooms, a
-# neglected pet and the HUD in Russian and Arabic.
+# neglected pet, the HUD in Russian and Arabic, a level-up with its reward and
+# items and a growth level-up.
 #   tools/screenshots.sh [OUT_DIR]   (default build/screenshots; run after make build)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)

@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "services/GPlayScript.hpp"
+#include "tests/core/GamesServiceFake.hpp"
 #include "tests/engine/EngineTestSupport.hpp"
 
 namespace {
@@ -27,6 +28,7 @@ std::vector<int> Slots(std::initializer_list<std::pair<int, int>> set) {
 class Achievements : public ::testing::Test {
 protected:
     enginetest::QuietLog quiet;
+    coretest::InstalledGames service;
     engine::Engine e;
     GPlayScript* games = e.CreateObject("GooglePlay")->AddComponent<GPlayScript>();
     AchCounter* counter = nullptr;
@@ -48,7 +50,7 @@ class Increments : public Achievements, public ::testing::WithParamInterface<Inc
 
 TEST_P(Increments, RaiseTheirSlotsAndForwardEachStep) {
     const auto& c = GetParam();
-    games->signedIn = true;
+    games->Logovan = true;
     StartCounter();
     ASSERT_TRUE(e.SendMessageTo("AchievementsCounter", c.message));
     std::vector<int> expected(AchCounter::kSlots, 0);
@@ -58,8 +60,8 @@ TEST_P(Increments, RaiseTheirSlotsAndForwardEachStep) {
         sent.emplace_back(s, 1);
     }
     EXPECT_EQ(counter->progresiAchievementa, expected);
-    EXPECT_EQ(games->progressSent, sent);
-    EXPECT_TRUE(games->unlocked.empty());
+    EXPECT_EQ(service.Increments(*games), sent);
+    EXPECT_TRUE(service.Unlocked(*games).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,21 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                       IncrementCase{"PopioHealthPotion", {}}));
 
 TEST_F(Achievements, FoodsCountInTheSlotTheKitchenNames) {
-    games->signedIn = true;
+    games->Logovan = true;
     StartCounter();
     for (int slot : {7, 15, 7}) ASSERT_TRUE(e.SendMessageTo("AchievementsCounter", "PovecajAchZa1", slot));
     EXPECT_EQ(counter->progresiAchievementa, Slots({{7, 2}, {15, 1}}));
-    EXPECT_EQ(games->progressSent, (Steps{{7, 1}, {15, 1}, {7, 1}}));
+    EXPECT_EQ(service.Increments(*games), (Steps{{7, 1}, {15, 1}, {7, 1}}));
 }
 
 TEST_F(Achievements, ProgressAddsTheAmountAndIgnoresSlotsOutOfRange) {
-    games->signedIn = true;
+    games->Logovan = true;
     StartCounter();
     counter->PovecajProgres(12, 3);
     counter->PovecajProgres(50, 1);
     counter->PovecajProgres(-1, 1);
     EXPECT_EQ(counter->progresiAchievementa, Slots({{12, 3}}));
-    EXPECT_EQ(games->progressSent, (Steps{{12, 3}}));
+    EXPECT_EQ(service.Increments(*games), (Steps{{12, 3}}));
 }
 
 struct UnlockCase {
@@ -98,12 +100,12 @@ struct UnlockCase {
 class Unlocks : public Achievements, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(Unlocks, GoToTheGamesServiceAndLeaveTheCounts) {
-    games->signedIn = true;
+    games->Logovan = true;
     StartCounter();
     ASSERT_TRUE(e.SendMessageTo("AchievementsCounter", GetParam().message));
-    EXPECT_EQ(games->unlocked, std::vector<int>{GetParam().slot});
+    EXPECT_EQ(service.Unlocked(*games), std::vector<int>{GetParam().slot});
     EXPECT_EQ(counter->progresiAchievementa, std::vector<int>(AchCounter::kSlots, 0));
-    EXPECT_TRUE(games->progressSent.empty());
+    EXPECT_TRUE(service.Increments(*games).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Unlocks,
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Unlocks,
                                            UnlockCase{"AdultAch", 31}, UnlockCase{"BackToBabyAch", 33}));
 
 TEST_F(Achievements, SignedOutCountsStillRiseAndPersistButAreNeverSentLater) {
-    games->signedIn = false;
+    games->Logovan = false;
     StartCounter();
     e.SendMessageTo("AchievementsCounter", "OkupaoZecicu");
     e.SendMessageTo("AchievementsCounter", "OkupaoZecicu");
@@ -122,11 +124,11 @@ TEST_F(Achievements, SignedOutCountsStillRiseAndPersistButAreNeverSentLater) {
     counter->gameObject().SetActive(false);  // stores as it is switched off
     EXPECT_EQ(StoredSlots(), Slots({{29, 2}, {30, 2}, {32, 2}}));
 
-    games->signedIn = true;
+    games->Logovan = true;
     counter->gameObject().SetActive(true);
     e.Frame(kFrame);
-    EXPECT_TRUE(games->progressSent.empty());
-    EXPECT_TRUE(games->unlocked.empty());
+    EXPECT_TRUE(service.Increments(*games).empty());
+    EXPECT_TRUE(service.Unlocked(*games).empty());
 }
 
 TEST_F(Achievements, WithoutTheGamesServiceCountsAreKeptLocally) {
@@ -135,8 +137,8 @@ TEST_F(Achievements, WithoutTheGamesServiceCountsAreKeptLocally) {
     e.SendMessageTo("AchievementsCounter", "PovecajFlappy");
     e.SendMessageTo("AchievementsCounter", "ToddlerAch");
     EXPECT_EQ(counter->progresiAchievementa, Slots({{0, 1}}));
-    EXPECT_TRUE(games->progressSent.empty());
-    EXPECT_TRUE(games->unlocked.empty());
+    EXPECT_TRUE(service.Increments(*games).empty());
+    EXPECT_TRUE(service.Unlocked(*games).empty());
 }
 
 struct StoredCase {

@@ -19,6 +19,7 @@
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/GPlayScript.hpp"
+#include "tests/core/GamesServiceFake.hpp"
 #include "tests/engine/EngineTestSupport.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
@@ -45,6 +46,7 @@ protected:
     FreshStatics fresh;
     enginetest::QuietLog quiet;
     std::shared_ptr<platform::AnalyticsRecorder> analytics = std::make_shared<platform::AnalyticsRecorder>();
+    coretest::InstalledGames service;
     engine::Engine e;
 
     DialogController* dialogs = e.CreateObject("DialogController")->AddComponent<DialogController>();
@@ -66,7 +68,7 @@ protected:
     LevelScene() {
         platform::Analytics::SetCurrent(analytics);
         flow->dialogController = dialogs;
-        games->signedIn = true;
+        games->Logovan = true;
         // Most cases play under the current table; the conversion cases clear this.
         PresenceFlags::Mark("levelXPadjusted", "adj");
     }
@@ -220,7 +222,7 @@ TEST_F(LevelScene, FirstCheckDrawsTheLevelAndNeverLevelsUp) {
     EXPECT_FALSE(ConstSet::levelUpActive);
     EXPECT_TRUE(LevelScreens().empty());
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 1);
-    EXPECT_EQ(games->autoSaves, 0);
+    EXPECT_EQ(service.AutoSaves(), 0);
 
     // The level reached before this scene is announced with the next experience.
     lc->AddXP(1);
@@ -345,8 +347,8 @@ TEST_P(LevelUps, RewardGrowthAndScreenFollowTheLevelReached) {
     EXPECT_EQ(LevelScreens(), Strings{c.screen});
     EXPECT_EQ(dialogs->requests, Strings{"DialogsOff"});
     EXPECT_EQ(wardrobe->badgeRecounts, 1);
-    EXPECT_EQ(games->autoSaves, 1);
-    EXPECT_EQ(games->unlocked, c.unlockedSlot < 0 ? std::vector<int>{} : std::vector<int>{c.unlockedSlot});
+    EXPECT_EQ(service.AutoSaves(), 1);
+    EXPECT_EQ(service.Unlocked(*games), c.unlockedSlot < 0 ? std::vector<int>{} : std::vector<int>{c.unlockedSlot});
     EXPECT_EQ(label1->text, "Level " + std::to_string(c.to));
 }
 
@@ -400,7 +402,7 @@ TEST_F(LevelScene, AStoredLevelAheadOfTheExperienceIsNotAnnouncedAgain) {
     EXPECT_FALSE(ConstSet::levelUpActive);
     EXPECT_TRUE(LevelScreens().empty());
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 10);
-    EXPECT_EQ(games->autoSaves, 0);
+    EXPECT_EQ(service.AutoSaves(), 0);
     lc->AddXP(5);
     EXPECT_EQ(ConstSet::xp, 417);
 }
@@ -563,7 +565,7 @@ TEST_F(LevelScene, AutoSaveNeedsTheGamesServiceObject) {
     games->gameObject().SetActive(false);
     lc->AddXP(1);
     Settle();
-    EXPECT_EQ(games->autoSaves, 0);
+    EXPECT_EQ(service.AutoSaves(), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
 }
 
@@ -575,7 +577,7 @@ TEST_F(LevelScene, SizeAchievementsNeedTheCounterObject) {
     lc->AddXP(1);
     Settle();
     EXPECT_EQ(ConstSet::size, 2);
-    EXPECT_TRUE(games->unlocked.empty());
+    EXPECT_TRUE(service.Unlocked(*games).empty());
 }
 
 // ---------------------------------------------------------------- analytics

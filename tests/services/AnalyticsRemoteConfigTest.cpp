@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/GameObject.hpp"
+#include "engine/TextMesh.hpp"
 #include "platform/DesktopServices.hpp"
 #include "tests/services/HubFixture.hpp"
 
@@ -271,6 +273,18 @@ TEST(DesktopDevice, TheDesktopHasANetworkAndARealVolumeUnlessTheSettingsSayOther
             EXPECT_EQ(field.find(host), std::string::npos) << "the machine's name stays private";
         }
     }
+}
+
+TEST(DesktopDevice, AToastIsShownAndLeavesByItself) {
+    LoneHub h;
+    platform::DesktopDeviceHelper d;
+    d.ShowToastMessage("Please try again later");
+    h.Frames(1);
+    engine::GameObject* toast = h.e.Find("DesktopToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->transform().Find("Text")->gameObject().GetComponent<engine::TextMesh>()->text, "Please try again later");
+    h.Seconds(2.7);
+    EXPECT_EQ(h.e.Find("DesktopToast"), nullptr);
 }
 
 TEST(DesktopDevice, TheMicrophoneFollowsTheCaptureDeviceUnlessTheSettingSaysOtherwise) {

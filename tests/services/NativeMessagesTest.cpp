@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.hpp"
 #include "services/GPlayScript.hpp"
+#include "tests/core/GamesServiceFake.hpp"
 #include "tests/services/HubFixture.hpp"
 #include "ui/ControlFlow.hpp"
 
@@ -135,18 +136,19 @@ TEST(NativeMessages, AMessageThatFindsNoReceiverIsAWarning) {
 }
 
 TEST(NativeMessages, ScoresReachTheGamesServiceGlueOnTheirLeaderboards) {
+    coretest::InstalledGames service;
     Hub h;
     auto* glue = h.e.CreateObject("GooglePlay")->AddComponent<GPlayScript>();
-    glue->signedIn = true;
+    glue->Logovan = true;
     const char* ops[] = {"ScoreZaSmash", "ScoreZaFlappy", "ScoreZaSpikes", "ScoreZaSnakes",
                          "ScoreZaWatchOut", "ScoreZaJump", "ScoreZaMajmune"};
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(h.Send(ops[i], i == 5 ? 0 : 100 + i)) << ops[i];
     std::vector<std::pair<int, int>> expected = {{0, 100}, {1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 0}, {6, 106}};
-    EXPECT_EQ(glue->scoresPublished, expected);
+    EXPECT_EQ(service.Scores(*glue), expected);
     // Signed out, the glue reports nothing.
-    glue->signedIn = false;
+    glue->Logovan = false;
     h.Send("ScoreZaSmash", 5);
-    EXPECT_EQ(glue->scoresPublished.size(), 7u);
+    EXPECT_EQ(service.Scores(*glue).size(), 7u);
 }
 
 TEST(NativeMessages, AGrantedMicrophoneOnAFirstStartLogsTheFunnelEventOnce) {

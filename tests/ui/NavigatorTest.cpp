@@ -79,6 +79,7 @@ TEST(Navigator, WhatThePlayerSeesAfterEachSequence) {
          [](House& h) {
              ConstSet::levelUpActive = true;
              h.nav().FullScreenLevelUp();
+             h.Seconds(8);  // the screen lets the player go once its star has landed
              h.TapObject("X");
              EXPECT_FALSE(ConstSet::levelUpActive);
              h.Seconds(0.3);

@@ -8,6 +8,7 @@
 #include "engine/Prefs.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "services/GPlayScript.hpp"
+#include "tests/core/GamesServiceFake.hpp"
 #include "tests/ui/ScreensFixture.hpp"
 #include "ui/SettingsFullScreenInterface.hpp"
 
@@ -144,12 +145,11 @@ TEST(SettingsScreen, TheCloudRowsFollowTheGamesService) {
                           {false, true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.signedIn << c.cloudSave);
+        coretest::InstalledGames service;
+        service.fake->authenticated = c.signedIn;
+        if (c.cloudSave) service.fake->games["save1"].info.fileName = "save1";
         Settings s;
-        s.e.Find("GooglePlay")->GetComponent<GPlayScript>()->signedIn = c.signedIn;
-        if (c.cloudSave) {
-            std::filesystem::create_directories(s.dir.path / "cloud");
-            std::ofstream(s.dir.path / "cloud" / "save1") << "x";
-        }
+        s.e.Find("GooglePlay")->GetComponent<GPlayScript>()->Logovan = c.signedIn;
         s.Open();
         EXPECT_EQ(s.screen()->SaveButton->activeSelf(), c.save);
         EXPECT_EQ(s.screen()->LoadButton->activeSelf(), c.load);

@@ -1,0 +1,129 @@
+#include "platform/DesktopOverlay.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Input.hpp"
+#include "engine/Physics.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/TextMesh.hpp"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+constexpr Color kInk{0.15f, 0.2f, 0.35f, 1};
+constexpr Vec2 kScreen{5.4f, 9.6f};
+
+GameObject* Child(Engine& e, GameObject* parent, const std::string& name, Vec3 pos) {
+    GameObject* g = e.CreateObject(name, parent);
+    g->transform().SetLocalPosition(pos);
+    return g;
+}
+SpriteRenderer* Draw(GameObject* g, const std::string& art, Vec2 size, int order) {
+    auto* s = g->AddComponent<SpriteRenderer>();
+    s->sprite = art;
+    s->size = size;
+    s->sortingOrder = order;
+    return s;
+}
+void Hit(GameObject* g, Vec2 size) { g->AddComponent<BoxCollider>()->size = {size.x, size.y, 0.1f}; }
+TextMesh* Words(GameObject* g, const std::string& text, int size, int order) {
+    auto* t = g->AddComponent<TextMesh>();
+    t->text = text;
+    t->fontSize = size;
+    t->characterSize = 0.1f;
+    t->color = kInk;
+    t->sortingOrder = order;
+    return t;
+}
+GameObject* UnderPointer() {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition().xy()), hit)) return nullptr;
+    return hit.gameObject();
+}
+}  // namespace
+
+DesktopOverlay* DesktopOverlay::Open(const std::string& name, const std::string& title, float height) {
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return nullptr;
+    Vec3 centre{0, 0, 0};
+    if (Camera* cam = Camera::main()) centre = cam->transform().position();
+    GameObject* root = e->CreateObject(name);
+    // In front of the game's panels, dialogs and loaders.
+    root->transform().SetPosition({centre.x, centre.y, centre.z + 2});
+    Hit(root, {kScreen.x * 3, kScreen.y * 3});
+    Draw(Child(*e, root, "Dim", {0, 0, 0.1f}), "Ui/dim", {kScreen.x * 3, kScreen.y * 3}, kOrder)->color = {0, 0, 0, 0.5f};
+    Draw(Child(*e, root, "Card", {0, 0, 0.05f}), "Ui/panel_frame", {4.8f, height}, kOrder + 1);
+    Words(Child(*e, root, "Title", {0, height / 2 - 0.5f, 0}), title, 30, kOrder + 3);
+    auto* overlay = root->AddComponent<DesktopOverlay>();
+    GameObject* x = Child(*e, root, "X", {2.1f, height / 2 - 0.35f, -0.05f});
+    Draw(x, "Ui/button_close", {0.6f, 0.6f}, kOrder + 4);
+    Hit(x, {0.6f, 0.6f});
+    overlay->close_ = x;
+    return overlay;
+}
+
+GameObject* DesktopOverlay::AddButton(const std::string& name, const std::string& label, Vec2 pos, Vec2 size,
+                                      const std::string& art, Action action) {
+    GameObject* b = Child(engine(), &gameObject(), name, {pos.x, pos.y, -0.02f});
+    Draw(b, art, size, kOrder + 2);
+    Hit(b, size);
+    if (!label.empty()) {
+        Words(Child(engine(), b, "Label", {0, 0, -0.01f}), label, 22, kOrder + 3);
+    }
+    buttons_.emplace_back(b, std::move(action));
+    return b;
+}
+
+GameObject* DesktopOverlay::AddText(const std::string& name, const std::string& text, Vec2 pos, int size) {
+    GameObject* g = Child(engine(), &gameObject(), name, {pos.x, pos.y, -0.03f});
+    Words(g, text, size, kOrder + 3);
+    return g;
+}
+
+GameObject* DesktopOverlay::AddPicture(const std::string& name, const std::string& art, Vec2 pos, Vec2 size) {
+    GameObject* g = Child(engine(), &gameObject(), name, {pos.x, pos.y, -0.02f});
+    Draw(g, art, size, kOrder + 2);
+    return g;
+}
+
+void DesktopOverlay::Update() {
+    if (finished_) return;
+    if (Input::GetKeyUp(KeyCode::Escape)) {
+        Finish(closed_);
+        return;
+    }
+    if (Input::GetMouseButtonDown(0)) pressed_ = UnderPointer();
+    if (!Input::GetMouseButtonUp(0) || !pressed_) return;
+    GameObject* was = pressed_;
+    pressed_ = nullptr;
+    if (UnderPointer() != was) return;
+    if (was == close_) {
+        Finish(closed_);
+        return;
+    }
+    for (auto& [button, action] : buttons_)
+        if (button == was) {
+            Finish(action);
+            return;
+        }
+}
+
+void DesktopOverlay::Finish(Action a) {
+    finished_ = true;
+    engine().Destroy(&gameObject());
+    if (a) a();
+}
+
+void DesktopOverlay::OnDestroy() {
+    if (finished_) return;
+    finished_ = true;
+    // Gone with its scene: the caller hears "closed", in a later frame as always.
+    if (closed_)
+        if (Engine* e = Engine::CurrentOrNull()) e->mainThread().Post(std::move(closed_));
+}
+
+}  // namespace platform

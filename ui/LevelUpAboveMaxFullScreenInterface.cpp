@@ -1,0 +1,7 @@
+#include "ui/LevelUpAboveMaxFullScreenInterface.hpp"
+
+void LevelUpAboveMaxFullScreenInterface::XButtonClicked() {
+    AskInterstitial();
+    Pay();
+    GoBack();
+}

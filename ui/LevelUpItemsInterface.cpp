@@ -1,0 +1,24 @@
+#include "ui/LevelUpItemsInterface.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/TextMesh.hpp"
+#include "ui/FixTextLevelUpItems.hpp"
+
+LevelUpItemsInterface::LevelUpItemsInterface() {}
+
+void LevelUpItemsInterface::SetElement(int iconIndex, std::string elementName) {
+    if (iconIndex >= 0 && std::size_t(iconIndex) < icons.size()) {
+        if (ico) ico->sprite = icons[std::size_t(iconIndex)];
+    } else {
+        engine::Log::Warning("level-up item slot: no picture for icon ", iconIndex);
+    }
+    if (!text) return;
+    text->text = std::move(elementName);
+    if (engine::Transform* parent = text->gameObject().transform().parent())
+        if (auto* wrap = parent->gameObject().GetComponent<FixTextLevelUpItems>()) {
+            wrap->textt = text;
+            wrap->AdjustTextFunct();
+        }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One item slot of the level-up screens: the item's category picture and its name.
+#include <string>
+#include <vector>
+
+#include "engine/Component.hpp"
+
+namespace engine {
+class SpriteRenderer;
+class TextMesh;
+}  // namespace engine
+
+class LevelUpItemsInterface : public engine::Component {
+public:
+    LevelUpItemsInterface();
+
+    // Category pictures by icon number (scene data).
+    std::vector<std::string> icons;
+    engine::SpriteRenderer* ico = nullptr;
+    engine::TextMesh* text = nullptr;
+
+    // Shows the icon and the name (wrapped when the text's parent wraps names).
+    // An icon number the slot has no picture for keeps the picture it had.
+    void SetElement(int iconIndex, std::string elementName);
+};
