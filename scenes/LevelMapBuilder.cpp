@@ -155,6 +155,7 @@ void BuildButtons(Engine& e, const SwipeList& l, LevelInfoMap* map) {
 }
 
 void BuildSlots(Engine& e, GameObject* card, LevelInfoMap* map) {
+    map->slotSpacing = 1.6f;
     for (int i = 0; i < LevelInfoMap::kSlots; ++i) {
         GameObject* slot = Piece(e, "Element " + std::to_string(i + 1), {-1.6f + 1.6f * float(i), 0, -0.02f}, card);
         Art(slot, "LevelUp/item_card", {1.4f, 1.6f}, kPanelOrder + 1);
