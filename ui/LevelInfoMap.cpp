@@ -221,9 +221,9 @@ void LevelInfoMap::RealSetElements(int levelIndex, bool positionCharacter) {
     const int cap = levelIndex <= 1 || levelIndex >= kLastLevel ? 0 : levelIndex > 61 ? 2 : kSlots;
     ShowSlots(std::min(filled_, cap));
     if (unlockText) {
-        unlockText->text = _level < levelIndex
-                               ? Localization::GetText2(kReachLevelText) + " " + std::to_string(levelIndex)
-                               : Localization::GetText2(kReachedText);
+        Localization::ShowOn(*unlockText, _level < levelIndex
+                                              ? Localization::GetText2(kReachLevelText) + " " + std::to_string(levelIndex)
+                                              : Localization::GetText2(kReachedText));
     }
     SetMapPositionOpenMenu(levelIndex);
     if (positionCharacter) SetJumpingCharacterPosition(levelIndex);

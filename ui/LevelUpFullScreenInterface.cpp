@@ -16,6 +16,7 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/FullScreenController.hpp"
 #include "ui/LevelUpItemsInterface.hpp"
+#include "ui/Localization.hpp"
 #include "ui/StarMoving.hpp"
 
 namespace {
@@ -69,9 +70,9 @@ void LevelUpFullScreenInterface::StartStarFlight() {
 
 void LevelUpFullScreenInterface::SetLevelTexts() {
     for (engine::TextMesh* t : lvlNo)
-        if (t) t->text = std::to_string(ConstSet::level);
+        if (t) Localization::ShowOn(*t, std::to_string(ConstSet::level));
     for (engine::TextMesh* t : coinsCount)
-        if (t) t->text = "+" + std::to_string(ConstSet::coinsForNextLevel);
+        if (t) Localization::ShowOn(*t, "+" + std::to_string(ConstSet::coinsForNextLevel));
 }
 
 void LevelUpFullScreenInterface::OnEnable() {
