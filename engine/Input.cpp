@@ -15,6 +15,8 @@ void InputState::BeginFrame() {
     if (wasTouch) touchActive_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyUp_[i] = false;
     lastPointer_ = pointer_;
+    typed_.swap(pendingText_);
+    pendingText_.clear();
     // A press and its release never land in the same frame: the release waits for the
     // next one, so every tap is seen as down, then up. The same holds for keys.
     bool pressedNow = false;
@@ -76,10 +78,13 @@ Touch InputState::GetTouch(int index) const {
 
 void InputState::ClearAll() {
     queue_.clear();
+    pendingText_.clear();
+    typed_.clear();
     held_ = pressedThisFrame_ = releasedThisFrame_ = touchActive_ = movedThisFrame_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyHeld_[i] = keyUp_[i] = false;
 }
 
+std::string Input::inputString() { return Engine::Current().input().inputString(); }
 bool Input::GetMouseButtonDown(int b) { return Engine::Current().input().GetMouseButtonDown(b); }
 bool Input::GetMouseButton(int b) { return Engine::Current().input().GetMouseButton(b); }
 bool Input::GetMouseButtonUp(int b) { return Engine::Current().input().GetMouseButtonUp(b); }

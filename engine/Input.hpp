@@ -2,6 +2,7 @@
 // Touch, mouse, keys and tilt. Backends queue raw events; the engine turns them
 // into per-frame state. Screen positions are pixels with the origin bottom left.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -26,6 +27,12 @@ public:
     void QueueMove(Vec2 pos);
     void QueueRelease(Vec2 pos);
     void QueueKey(KeyCode key, bool down);
+    // Characters typed (UTF-8), seen by the next frame's inputString().
+    void QueueText(const std::string& utf8) { pendingText_ += utf8; }
+    // A text field has the keyboard: the desktop then sends Backspace as a key of
+    // its own instead of the back key, and letters do not tilt.
+    void SetTextInput(bool on) { textInput_ = on; }
+    bool textInput() const { return textInput_; }
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
 
     // Called by the engine once a frame, before any update.
@@ -41,6 +48,7 @@ public:
     bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
     bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
     Vec3 acceleration() const { return acceleration_; }
+    const std::string& inputString() const { return typed_; }
     void ClearAll();
 
 private:
@@ -62,6 +70,9 @@ private:
     bool keyHeld_[int(KeyCode::Count)] = {};
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
+    std::string pendingText_;
+    std::string typed_;
+    bool textInput_ = false;
 };
 
 // Static access for game code, as the original engine offers it.
@@ -76,6 +87,7 @@ struct Input {
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static Vec3 acceleration();
+    static std::string inputString();
 };
 
 }  // namespace engine

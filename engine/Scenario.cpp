@@ -342,6 +342,13 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         Vec3 s = cam->WorldToScreenPoint(g->transform().position());
         return Tap(s.x, screenH - s.y);
     }
+    if (cmd == "type") {
+        // The rest of the line, as typed on a keyboard (into the field that has it).
+        if (a.rest.empty()) return "type needs TEXT";
+        engine_.input().QueueText(a.rest);
+        StepFrame();
+        return {};
+    }
     if (cmd == "key") {
         if (auto e = need(1); !e.empty()) return e;
         KeyCode k;
@@ -350,7 +357,9 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         else if (w[0] == "right") k = KeyCode::RightArrow;
         else if (w[0] == "up") k = KeyCode::UpArrow;
         else if (w[0] == "down") k = KeyCode::DownArrow;
-        else return "key needs back, left, right, up or down";
+        else if (w[0] == "backspace") k = KeyCode::Backspace;
+        else if (w[0] == "return") k = KeyCode::Return;
+        else return "key needs back, left, right, up, down, backspace or return";
         engine_.input().QueueKey(k, true);
         StepFrame();
         engine_.input().QueueKey(k, false);

@@ -6,6 +6,7 @@
 #include "platform/Analytics.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
+#include "platform/HttpClient.hpp"
 #include "platform/PerformanceTuner.hpp"
 #include "platform/StoreReview.hpp"
 #include "platform/Links.hpp"
@@ -33,6 +34,7 @@ void InstallDesktopServices(const std::string& dataDir) {
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+    HttpClient::SetCurrent(std::make_shared<CurlHttpClient>());
     AdService::SetCurrent(std::make_shared<DesktopAdService>());
 }
 

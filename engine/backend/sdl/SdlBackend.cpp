@@ -136,14 +136,20 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueueRelease({float(ev.button.x), h - float(ev.button.y)});
                 break;
+            case SDL_TEXTINPUT:
+                if (in.textInput()) in.QueueText(ev.text.text);
+                break;
             case SDL_MOUSEMOTION: in.QueueMove({float(ev.motion.x), h - float(ev.motion.y)}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
                 switch (ev.key.keysym.sym) {
-                    case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
+                        // While a field has the keyboard, Backspace deletes.
+                        in.QueueKey(in.textInput() ? KeyCode::Backspace : KeyCode::Escape, down);
+                        break;
+                    case SDLK_ESCAPE:
                     case SDLK_AC_BACK: in.QueueKey(KeyCode::Escape, down); break;
                     case SDLK_LEFT: in.QueueKey(KeyCode::LeftArrow, down); break;
                     case SDLK_RIGHT: in.QueueKey(KeyCode::RightArrow, down); break;
@@ -151,8 +157,8 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     case SDLK_DOWN: in.QueueKey(KeyCode::DownArrow, down); break;
                     case SDLK_SPACE: in.QueueKey(KeyCode::Space, down); break;
                     case SDLK_RETURN: in.QueueKey(KeyCode::Return, down); break;
-                    case SDLK_a: tiltLeft_ = down; in.QueueKey(KeyCode::A, down); break;
-                    case SDLK_d: tiltRight_ = down; in.QueueKey(KeyCode::D, down); break;
+                    case SDLK_a: tiltLeft_ = down && !in.textInput(); in.QueueKey(KeyCode::A, down); break;
+                    case SDLK_d: tiltRight_ = down && !in.textInput(); in.QueueKey(KeyCode::D, down); break;
                     default: break;
                 }
                 break;
