@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,15 +10,18 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/DataFolder.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scenario.hpp"
+#include "engine/SilentAudio.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "platform/DesktopServices.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -30,6 +34,7 @@ struct Options {
     std::string clock;
     std::string tz;
     std::string script;
+    std::string microphone;
     double quitAfter = -1;
 };
 
@@ -37,7 +42,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
                  "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
-                 "              [--quit-after SECONDS]\n");
+                 "              [--quit-after SECONDS] [--microphone FILE.wav]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -58,6 +63,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--clock") { if (!value(o.clock)) return false; }
         else if (a == "--tz") { if (!value(o.tz)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--microphone") { if (!value(o.microphone)) return false; }
         else if (a == "--scene" || a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -80,6 +86,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--headless and --offscreen exclude each other\n");
         return false;
     }
+    if (!o.microphone.empty() && !o.headless && !o.offscreen) {
+        std::fprintf(stderr, "--microphone runs with --headless or --offscreen (the window hears the real microphone)\n");
+        return false;
+    }
     if (!o.script.empty() && !o.headless && !o.offscreen) {
         std::fprintf(stderr, "--script runs with --headless or --offscreen\n");
         return false;
@@ -99,6 +109,37 @@ std::string DefaultDataDir() {
         return dir->string();
     std::fprintf(stderr, "neither XDG_DATA_HOME nor HOME is an absolute folder; the game keeps its files in ./vellop-data\n");
     return "vellop-data";
+}
+
+// expect-reminder ID none | expect-reminder ID YYYY-MM-DDTHH:MM:SS [SECONDS]: the
+// reminder of that id is not pending, or is pending for that local time (give or
+// take SECONDS, default 2).
+std::string ExpectReminder(engine::ScenarioRunner& runner, const std::vector<std::string>& w) {
+    if (w.size() < 2 || w.size() > 3) return "expect-reminder needs ID and a time or none";
+    char* end = nullptr;
+    const long id = std::strtol(w[0].c_str(), &end, 10);
+    if (w[0].empty() || *end) return "expect-reminder needs a whole-number ID, not " + w[0];
+    const auto pending = platform::LocalNotifications::Current().Pending(int(id));
+    if (w[1] == "none") {
+        if (pending)
+            runner.Fail("expect-reminder " + w[0] + " none failed: one is due at " +
+                        engine::DateTime::FromUnixSeconds(pending->fireUnix, engine::DateTimeKind::Local).Format());
+        return {};
+    }
+    auto when = engine::DateTime::Parse(w[1], engine::DateTimeKind::Local);
+    if (!when) return "expect-reminder needs YYYY-MM-DDTHH:MM:SS, not " + w[1];
+    double tolerance = 2;
+    if (w.size() == 3) {
+        tolerance = std::strtod(w[2].c_str(), &end);
+        if (*end || !(tolerance >= 0)) return "expect-reminder needs a tolerance in seconds, not " + w[2];
+    }
+    if (!pending) {
+        runner.Fail("expect-reminder " + w[0] + " " + w[1] + " failed: no such reminder is pending");
+    } else if (std::abs(pending->fireUnix - when->ToUnixSeconds()) > tolerance) {
+        runner.Fail("expect-reminder " + w[0] + " " + w[1] + " failed: it is due at " +
+                    engine::DateTime::FromUnixSeconds(pending->fireUnix, engine::DateTimeKind::Local).Format());
+    }
+    return {};
 }
 
 }  // namespace
@@ -158,10 +199,35 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     backend->Attach(engine);
+    if (o.headless || o.offscreen) {
+        // Scripted runs hear nothing unless given a recording: that recording is what the
+        // capture device picks up, from its start, while the game captures.
+        auto mic = std::make_unique<engine::ScriptedMicrophone>();
+        if (!o.microphone.empty()) {
+            engine::AudioClipPtr voice;
+            if (o.microphone.size() > 4 && o.microphone.ends_with(".wav")) voice = engine::LoadAudioClip(o.microphone);
+            if (!voice || voice->Frames() <= 0) {
+                std::fprintf(stderr, "--microphone needs a readable WAV file, not %s\n", o.microphone.c_str());
+                return 2;
+            }
+            std::vector<float> mono(std::size_t(voice->Frames()), 0.0f);
+            for (int f = 0; f < voice->Frames(); ++f) {
+                float sum = 0;
+                for (int c = 0; c < voice->channels; ++c) sum += voice->samples[std::size_t(f * voice->channels + c)];
+                mono[std::size_t(f)] = sum / float(voice->channels);
+            }
+            mic->Feed(mono);
+            mic->SetFrequency(voice->frequency);
+        }
+        engine.SetMicrophone(std::move(mic));
+    }
     engine.LoadSceneNow(start);
 
     if (!o.script.empty()) {
         engine::ScenarioRunner runner(engine, *backend);
+        runner.AddCommand("expect-reminder", [&](const engine::ScenarioRunner::Args& a) -> std::string {
+            return ExpectReminder(runner, a.words);
+        });
         if (o.offscreen) {
             runner.AddCommand("screenshot", [&](const engine::ScenarioRunner::Args& a) -> std::string {
                 if (a.words.empty()) return "screenshot needs a FILE";

@@ -27,12 +27,8 @@ public:
     void QueueMove(Vec2 pos);
     void QueueRelease(Vec2 pos);
     void QueueKey(KeyCode key, bool down);
-    // Characters typed (UTF-8), seen by the next frame's inputString().
-    void QueueText(const std::string& utf8) { pendingText_ += utf8; }
-    // A text field has the keyboard: the desktop then sends Backspace as a key of
-    // its own instead of the back key, and letters do not tilt.
-    void SetTextInput(bool on) { textInput_ = on; }
-    bool textInput() const { return textInput_; }
+    // Typed text (UTF-8); "\b" deletes the character before the caret.
+    void QueueText(std::string text);
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
 
     // Called by the engine once a frame, before any update.
@@ -48,15 +44,21 @@ public:
     bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
     bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
     Vec3 acceleration() const { return acceleration_; }
-    const std::string& inputString() const { return typed_; }
+    // The text typed since the last frame.
+    const std::string& inputString() const { return inputString_; }
+    // Whether a text field wants the keyboard; the backend then delivers typed text
+    // (and Backspace as "\b" rather than as the back key).
+    bool textInputWanted() const { return textInputWanted_; }
+    void SetTextInputWanted(bool on) { textInputWanted_ = on; }
     void ClearAll();
 
 private:
     struct Event {
-        enum Kind { Press, Move, Release, Key } kind;
+        enum Kind { Press, Move, Release, Key, Text } kind;
         Vec2 pos;
         KeyCode key = KeyCode::Escape;
         bool down = false;
+        std::string text;
     };
     std::deque<Event> queue_;
     Vec2 pointer_;
@@ -70,9 +72,8 @@ private:
     bool keyHeld_[int(KeyCode::Count)] = {};
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
-    std::string pendingText_;
-    std::string typed_;
-    bool textInput_ = false;
+    std::string inputString_;
+    bool textInputWanted_ = false;
 };
 
 // Static access for game code, as the original engine offers it.
@@ -88,6 +89,7 @@ struct Input {
     static bool GetKeyUp(KeyCode k);
     static Vec3 acceleration();
     static std::string inputString();
+    static void SetTextInputWanted(bool on);
 };
 
 }  // namespace engine

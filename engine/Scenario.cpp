@@ -343,9 +343,18 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         return Tap(s.x, screenH - s.y);
     }
     if (cmd == "type") {
-        // The rest of the line, as typed on a keyboard (into the field that has it).
-        if (a.rest.empty()) return "type needs TEXT";
-        engine_.input().QueueText(a.rest);
+        // The rest of the line as typed text, delivered in one frame; "\b" is a
+        // Backspace and "\\" a backslash.
+        std::string typed;
+        for (std::size_t i = 0; i < a.rest.size(); ++i) {
+            if (a.rest[i] == '\\' && i + 1 < a.rest.size() && (a.rest[i + 1] == 'b' || a.rest[i + 1] == '\\')) {
+                typed += a.rest[i + 1] == 'b' ? '\b' : '\\';
+                ++i;
+            } else {
+                typed += a.rest[i];
+            }
+        }
+        engine_.input().QueueText(typed);
         StepFrame();
         return {};
     }
@@ -357,9 +366,8 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         else if (w[0] == "right") k = KeyCode::RightArrow;
         else if (w[0] == "up") k = KeyCode::UpArrow;
         else if (w[0] == "down") k = KeyCode::DownArrow;
-        else if (w[0] == "backspace") k = KeyCode::Backspace;
-        else if (w[0] == "return") k = KeyCode::Return;
-        else return "key needs back, left, right, up, down, backspace or return";
+        else if (w[0] == "enter") k = KeyCode::Return;
+        else return "key needs back, left, right, up, down or enter";
         engine_.input().QueueKey(k, true);
         StepFrame();
         engine_.input().QueueKey(k, false);

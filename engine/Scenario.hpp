@@ -35,6 +35,11 @@ public:
 
     // One frame of the game, as the runner steps it.
     void StepFrame();
+    // An extra command's expectation that did not hold: reported, and the run ends with exit code 1.
+    void Fail(const std::string& message) {
+        failures_++;
+        err_(message);
+    }
 
 private:
     std::string Execute(const std::string& command, const Args& args, int line, bool& quit);

@@ -2,14 +2,17 @@
 
 #include <filesystem>
 
+#include "platform/AlertDialog.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
+#include "platform/ConsentService.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
 #include "platform/HttpClient.hpp"
 #include "platform/PerformanceTuner.hpp"
 #include "platform/StoreReview.hpp"
 #include "platform/Links.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "platform/Permissions.hpp"
 #include "platform/RemoteConfig.hpp"
 #include "platform/Settings.hpp"
@@ -26,6 +29,9 @@ void InstallDesktopServices(const std::string& dataDir) {
         Analytics::SetCurrent(std::make_shared<JsonLinesAnalytics>((fs::path(dataDir) / "analytics.jsonl").string()));
         ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
         RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));
+        ConsentService::SetCurrent(std::make_shared<DesktopConsentService>(fs::path(dataDir) / "consent.txt"));
+        LocalNotifications::SetCurrent(
+            std::make_shared<DesktopNotifications>(fs::path(dataDir) / "reminders.xml", MakeDesktopShower()));
         GamesService::SetCurrent(std::make_shared<DesktopGamesService>(fs::path(dataDir) / "cloud"));
         StoreReview::SetCurrent(std::make_shared<DesktopStoreReview>(fs::path(dataDir) / "reviews.txt"));
         PerformanceTuner::SetCurrent(std::make_shared<DesktopPerformanceTuner>(fs::path(dataDir) / "telemetry.txt"));
@@ -33,6 +39,7 @@ void InstallDesktopServices(const std::string& dataDir) {
     DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
+    AlertDialog::SetCurrent(std::make_shared<DesktopAlertDialog>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
     HttpClient::SetCurrent(std::make_shared<CurlHttpClient>());
     AdService::SetCurrent(std::make_shared<DesktopAdService>());

@@ -25,7 +25,9 @@
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
+#include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelMapBuilder.hpp"
 #include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
@@ -80,6 +82,7 @@ void BuildMainScene(Engine& e) {
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
+    AddNotificationServices(e);
 
     GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
     camObj->SetTag("MainCamera");
@@ -197,6 +200,7 @@ void BuildMainScene(Engine& e) {
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
     BuildLevelUpScreens(e, house, hud, pet);
+    BuildLevelMap(e, house.panels[3]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.

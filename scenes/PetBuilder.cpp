@@ -18,8 +18,12 @@
 #include "engine/TextMesh.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/AvatarHitDetector.hpp"
+#include "rooms/MicControlC.hpp"
 #include "rooms/PetAnimationTable.hpp"
 #include "rooms/PetParts.hpp"
+#include "rooms/PetMouth.hpp"
+#include "rooms/slusanjeIsmaranje.hpp"
+#include "services/Comunication.hpp"
 #include "scenes/SceneParts.hpp"
 
 namespace scenes {
@@ -121,11 +125,25 @@ PetRefs BuildPet(Engine& e) {
     animator->clips = table.clips;
     refs.animator = animator;
     driver->animChar = animator;
+    // Listen and repeat: the cycle on the listening object, the microphone on its first child.
+    auto* cycle = listening->AddComponent<slusanjeIsmaranje>();
+    GameObject* micObj = Object(e, "MicControl", {}, listening);
+    micObj->AddComponent<AudioSource>();
+    auto* mic = micObj->AddComponent<MicControlC>();
+    mic->source = micObj->GetComponent<AudioSource>();
+    mic->SlushanjeSkripta = cycle;
+    cycle->MikrofonSkripta = mic;
+    cycle->AvatarAnimator = animator;
+    refs.mic = mic;
+    driver->micPermission = [] { return Comunication::CheckMicPermision() && MicControlC::HasDevice(); };
     GameObject* rig = PetParts::Build(e, pet, layout);
     auto* parts = pet->AddComponent<PetParts>();
     parts->layout = layout;
     parts->animator = animator;
     parts->ApplyStage(ConstSet::size);
+    auto* mouth = pet->AddComponent<PetMouth>();
+    mouth->animator = animator;
+    if (Transform* m = rig->transform().Find("Mouth")) mouth->mouth = &m->gameObject();
 
     // Flies buzz over its head, dirt sits on its tummy and sides (never over its eyes).
     GameObject* flies = Object(e, "Flies", {0.4f, 1.3f, 0}, pet);

@@ -10,6 +10,7 @@ class Animator;
 class AnimController;
 class AvatarHitDetector;
 class ControlBubbles;
+class MicControlC;
 
 namespace scenes {
 
@@ -24,6 +25,7 @@ struct PetRefs {
     ControlBubbles* bubbles = nullptr;
     engine::GameObject* listenBubble = nullptr;
     engine::GameObject* listening = nullptr;  // the listening object (switching it on listens)
+    MicControlC* mic = nullptr;
 };
 
 PetRefs BuildPet(engine::Engine& e);

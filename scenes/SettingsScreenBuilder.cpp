@@ -5,6 +5,7 @@
 #include "core/Languages.hpp"
 #include "engine/Log.hpp"
 #include "scenes/SwipeListBuilder.hpp"
+#include "services/GDPRController.hpp"
 #include "ui/FitText.hpp"
 #include "ui/LanguageFullScreenInterface.hpp"
 #include "ui/Localization.hpp"
@@ -49,6 +50,7 @@ void BuildSettingsScreen(Engine& e, GameObject* panel, GameObject* loader) {
         return;
     }
     auto* screen = panel->AddComponent<SettingsFullScreenInterface>();
+    screen->consentFormAvailable = [] { return GDPRController::isFormAvailable; };
     if (auto* frame = panel->GetComponent<ScreenFrame>()) {
         screen->xButton = frame->closeButton;
         screen->controlFlow = frame->controlFlow;

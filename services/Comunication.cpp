@@ -22,6 +22,8 @@
 #include "platform/Settings.hpp"
 #include "services/AdsManager.hpp"
 #include "services/ControlNotifications.hpp"
+#include "services/NotificationController.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "services/GameAds.hpp"
 #include "services/NativeAdKontroler.hpp"
 #include "services/NativeInterstitialController.hpp"
@@ -384,7 +386,11 @@ void Comunication::UcitajGlavnuScenu() {
 
 void Comunication::CancelNotifications() {
     if (auto* planner = engine().FindObjectOfType<ControlNotifications>(true)) planner->CancelNotifications();
-    else engine::Log::Debug("hub: no reminder planner in this scene; nothing to cancel");
+    else if (NotificationController::instance) NotificationController::instance->CancelAllNotif();
+    else {
+        platform::LocalNotifications::Current().CancelAll();
+        engine::Log::Debug("hub: no reminder planner in this scene; cancelled through the platform");
+    }
 }
 
 // ---------------------------------------------------------------- permissions

@@ -24,14 +24,14 @@ void InputField::ActivateInputField() {
     if (!interactable) return;
     focused_ = true;
     focusedFrame_ = engine::Time::frameCount();
-    engine().input().SetTextInput(true);
+    engine().input().SetTextInputWanted(true);
     Show();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    engine().input().SetTextInput(false);
+    engine().input().SetTextInputWanted(false);
     Show();
 }
 
@@ -70,21 +70,23 @@ void InputField::Update() {
     bool changed = false;
     const std::string& typed = engine::Input::inputString();
     for (std::size_t i = 0; i < typed.size();) {
-        // One code point at a time; control characters are not text.
+        // One code point at a time; "\b" deletes the last one, other control
+        // characters are not text.
         std::size_t n = 1;
         while (i + n < typed.size() && Continuation((unsigned char)typed[i + n])) ++n;
         const unsigned char lead = (unsigned char)typed[i];
-        if (lead >= 0x20 && lead != 0x7f && (characterLimit == 0 || length() < characterLimit)) {
+        if (lead == '\b') {
+            if (!text_.empty()) {
+                std::size_t cut = text_.size() - 1;
+                while (cut > 0 && Continuation((unsigned char)text_[cut])) --cut;
+                text_.erase(cut);
+                changed = true;
+            }
+        } else if (lead >= 0x20 && lead != 0x7f && (characterLimit == 0 || length() < characterLimit)) {
             text_.append(typed, i, n);
             changed = true;
         }
         i += n;
-    }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace) && !text_.empty()) {
-        std::size_t cut = text_.size() - 1;
-        while (cut > 0 && Continuation((unsigned char)text_[cut])) --cut;
-        text_.erase(cut);
-        changed = true;
     }
     if (changed) Show();
     if (engine::Input::GetKeyDown(engine::KeyCode::Return)) EndEdit();

@@ -1,6 +1,6 @@
 #pragma once
 // A one-line text field: a tap on it gives it the keyboard; typed characters are
-// added, Backspace takes the last one away, Return or a tap elsewhere ends the
+// added, Backspace ("\b" in the typed text) takes the last one away, Return or a tap elsewhere ends the
 // editing (onEndEdit). The text shows on `textComponent` (with a caret while
 // editing) and `placeholder` is left for the owner to show or hide.
 #include <cstdint>

@@ -211,10 +211,9 @@ TEST(Newsletter, TypedTextGoesToTheFieldThatHasTheKeyboard) {
     };
     tap(&f.form->nameField->gameObject());
     ASSERT_TRUE(f.form->nameField->isFocused());
-    EXPECT_TRUE(f.e.input().textInput());
-    f.e.input().QueueText("Anaé\x01");
+    EXPECT_TRUE(f.e.input().textInputWanted());
+    f.e.input().QueueText("Anaé\x01\b");
     f.e.Frame(1.0 / 60);
-    key(engine::KeyCode::Backspace);
     EXPECT_EQ(f.form->nameField->text(), "Ana");
     f.Seconds(0.1);
     EXPECT_FALSE(f.Shown(f.form->introTekst));  // the form is up while typing
@@ -227,7 +226,7 @@ TEST(Newsletter, TypedTextGoesToTheFieldThatHasTheKeyboard) {
     key(engine::KeyCode::Return);  // the second end of editing moves nothing
     EXPECT_FALSE(f.form->nameField->isFocused());
     EXPECT_FALSE(f.form->emailField->isFocused());
-    EXPECT_FALSE(f.e.input().textInput());
+    EXPECT_FALSE(f.e.input().textInputWanted());
     f.Seconds(0.7);
     EXPECT_TRUE(f.Shown(f.form->introTekst));  // and down again half a second after
 }

@@ -38,9 +38,10 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
-int Launch(const hubtest::TempDir& dir, const std::string& name) {
+// `answers` runs first: the start-up gate's questions, when the launch has any.
+int Launch(const hubtest::TempDir& dir, const std::string& name, const std::string& answers = "") {
     fs::path script = dir.path / (name + ".txt");
-    std::ofstream(script) << "seconds 3\n"
+    std::ofstream(script) << answers << "seconds 3\n"
                           << "dump-prefs " << (dir.path / (name + "-prefs.txt")).string() << "\n"
                           << "dump-objects " << (dir.path / (name + "-objects.txt")).string() << "\n";
     std::string cmd = std::string("'") + VELLOP_BINARY + "' --headless --scene 0 --clock 2026-05-01T10:00:00 --data-dir '" +
@@ -50,7 +51,14 @@ int Launch(const hubtest::TempDir& dir, const std::string& name) {
 
 TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrder) {
     hubtest::TempDir dir("two-starts");
-    ASSERT_EQ(Launch(dir, "first"), 0);
+    // A fresh install asks the year of birth and the consent; the second launch asks nothing.
+    const std::string gate = "frames 10\n"
+                             "tap-object GDPRController/AgeScreen/DownArrow\n"
+                             "frames 40\n"
+                             "tap-object GDPRController/AgeScreen/ConfirmButton\n"
+                             "frames 10\n"
+                             "tap-object ConsentForm/Button1\n";
+    ASSERT_EQ(Launch(dir, "first", gate), 0);
     auto first = ReadDump(dir.path / "first-prefs.txt");
     EXPECT_EQ(first["Sesija"], "1");
     EXPECT_EQ(first["PrviPut"], "sad");
@@ -58,6 +66,8 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     EXPECT_EQ(first["brojKoina"], "0");
     EXPECT_EQ(first["LeftToSleep"], "0");
     EXPECT_EQ(first["language"], "Engleski");
+    EXPECT_EQ(first["userAgePrefsKey"], "18");
+    EXPECT_EQ(Lines(dir.path / "data" / "consent.txt"), std::vector<std::string>{"personalised"});
     EXPECT_FALSE(first["OldExitTime"].empty());
     EXPECT_FALSE(first["VremePrvogPaljenjaRetention"].empty());
     EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "0LivingRoom"));
@@ -67,7 +77,11 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     std::ofstream(dir.path / "data" / "remote_config.json") << R"({"cloud_function_enabled": true})";
     std::ofstream(dir.path / "data" / "settings.xml")
         << R"(<settings><setting name="desktop_cloud_function_reply">true</setting></settings>)";
-    ASSERT_EQ(Launch(dir, "second"), 0);
+    const std::string early = "frames 20\ndump-objects " + (dir.path / "second-gate.txt").string() + "\n";
+    ASSERT_EQ(Launch(dir, "second", early), 0);
+    EXPECT_FALSE(Contains(Lines(dir.path / "second-gate.txt"), "AgeScreen")) << "the age is asked once";
+    EXPECT_FALSE(Contains(Lines(dir.path / "second-gate.txt"), "ConsentForm")) << "consent is asked once";
+    EXPECT_EQ(ReadDump(dir.path / "second-prefs.txt")["userAgePrefsKey"], "18");
     auto second = ReadDump(dir.path / "second-prefs.txt");
     EXPECT_EQ(second["Sesija"], "2");
     EXPECT_EQ(second["kolicinaNamirnicaPotions"], first["kolicinaNamirnicaPotions"]) << "one gift only";

@@ -126,30 +126,36 @@ bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
     float h = float(engine.screenHeight());
     bool open = true;
+    if (in.textInputWanted() != bool(SDL_IsTextInputActive())) {
+        if (in.textInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_TEXTINPUT:
+                if (in.textInputWanted()) in.QueueText(ev.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueueRelease({float(ev.button.x), h - float(ev.button.y)});
                 break;
-            case SDL_TEXTINPUT:
-                if (in.textInput()) in.QueueText(ev.text.text);
-                break;
             case SDL_MOUSEMOTION: in.QueueMove({float(ev.motion.x), h - float(ev.motion.y)}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
+                // A text field being typed into takes Backspace as a deletion.
+                if (ev.key.keysym.sym == SDLK_BACKSPACE && in.textInputWanted()) {
+                    if (down) in.QueueText("\b");
+                    break;
+                }
                 switch (ev.key.keysym.sym) {
-                    case SDLK_BACKSPACE:
-                        // While a field has the keyboard, Backspace deletes.
-                        in.QueueKey(in.textInput() ? KeyCode::Backspace : KeyCode::Escape, down);
-                        break;
                     case SDLK_ESCAPE:
+                    case SDLK_BACKSPACE:
                     case SDLK_AC_BACK: in.QueueKey(KeyCode::Escape, down); break;
                     case SDLK_LEFT: in.QueueKey(KeyCode::LeftArrow, down); break;
                     case SDLK_RIGHT: in.QueueKey(KeyCode::RightArrow, down); break;
@@ -157,8 +163,8 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     case SDLK_DOWN: in.QueueKey(KeyCode::DownArrow, down); break;
                     case SDLK_SPACE: in.QueueKey(KeyCode::Space, down); break;
                     case SDLK_RETURN: in.QueueKey(KeyCode::Return, down); break;
-                    case SDLK_a: tiltLeft_ = down && !in.textInput(); in.QueueKey(KeyCode::A, down); break;
-                    case SDLK_d: tiltRight_ = down && !in.textInput(); in.QueueKey(KeyCode::D, down); break;
+                    case SDLK_a: tiltLeft_ = down; in.QueueKey(KeyCode::A, down); break;
+                    case SDLK_d: tiltRight_ = down; in.QueueKey(KeyCode::D, down); break;
                     default: break;
                 }
                 break;
@@ -295,11 +301,13 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         return;
     }
     int rw = std::max(1, int(std::lround(w))), rh = std::max(1, int(std::lround(h)));
-    SDL_Texture* tex = art_->Drawn(s.sprite, rw, rh);
+    SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh);
+    SDL_Texture* tex = art.texture;
     if (!tex) return;
     FlushBatch();
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
     // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.
