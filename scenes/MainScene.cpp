@@ -27,6 +27,7 @@
 #include "services/ControlNotifications.hpp"
 #include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelMapBuilder.hpp"
 #include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
@@ -198,6 +199,7 @@ void BuildMainScene(Engine& e) {
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
     BuildLevelUpScreens(e, house, hud, pet);
+    BuildLevelMap(e, house.panels[3]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.

@@ -126,10 +126,17 @@ bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
     float h = float(engine.screenHeight());
     bool open = true;
+    if (in.textInputWanted() != bool(SDL_IsTextInputActive())) {
+        if (in.textInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_TEXTINPUT:
+                if (in.textInputWanted()) in.QueueText(ev.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
@@ -141,6 +148,11 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
+                // A text field being typed into takes Backspace as a deletion.
+                if (ev.key.keysym.sym == SDLK_BACKSPACE && in.textInputWanted()) {
+                    if (down) in.QueueText("\b");
+                    break;
+                }
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
