@@ -17,6 +17,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scenario.hpp"
+#include "engine/SilentAudio.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "platform/DesktopServices.hpp"
@@ -33,6 +34,7 @@ struct Options {
     std::string clock;
     std::string tz;
     std::string script;
+    std::string microphone;
     double quitAfter = -1;
 };
 
@@ -40,7 +42,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
                  "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
-                 "              [--quit-after SECONDS]\n");
+                 "              [--quit-after SECONDS] [--microphone FILE.wav]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -61,6 +63,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--clock") { if (!value(o.clock)) return false; }
         else if (a == "--tz") { if (!value(o.tz)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--microphone") { if (!value(o.microphone)) return false; }
         else if (a == "--scene" || a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -81,6 +84,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     if (o.headless && o.offscreen) {
         std::fprintf(stderr, "--headless and --offscreen exclude each other\n");
+        return false;
+    }
+    if (!o.microphone.empty() && !o.headless && !o.offscreen) {
+        std::fprintf(stderr, "--microphone runs with --headless or --offscreen (the window hears the real microphone)\n");
         return false;
     }
     if (!o.script.empty() && !o.headless && !o.offscreen) {
@@ -192,6 +199,28 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     backend->Attach(engine);
+    if (o.headless || o.offscreen) {
+        // Scripted runs hear nothing unless given a recording: that recording is what the
+        // capture device picks up, from its start, while the game captures.
+        auto mic = std::make_unique<engine::ScriptedMicrophone>();
+        if (!o.microphone.empty()) {
+            engine::AudioClipPtr voice;
+            if (o.microphone.size() > 4 && o.microphone.ends_with(".wav")) voice = engine::LoadAudioClip(o.microphone);
+            if (!voice || voice->Frames() <= 0) {
+                std::fprintf(stderr, "--microphone needs a readable WAV file, not %s\n", o.microphone.c_str());
+                return 2;
+            }
+            std::vector<float> mono(std::size_t(voice->Frames()), 0.0f);
+            for (int f = 0; f < voice->Frames(); ++f) {
+                float sum = 0;
+                for (int c = 0; c < voice->channels; ++c) sum += voice->samples[std::size_t(f * voice->channels + c)];
+                mono[std::size_t(f)] = sum / float(voice->channels);
+            }
+            mic->Feed(mono);
+            mic->SetFrequency(voice->frequency);
+        }
+        engine.SetMicrophone(std::move(mic));
+    }
     engine.LoadSceneNow(start);
 
     if (!o.script.empty()) {

@@ -13,6 +13,7 @@ bool ConstSet::isBored, ConstSet::isHungry, ConstSet::canPiss, ConstSet::isGonna
     ConstSet::isTired, ConstSet::isSick, ConstSet::isSleeping, ConstSet::goneToSleep, ConstSet::bathingOn,
     ConstSet::takingAShit, ConstSet::forbidBubble, ConstSet::bubbleOn, ConstSet::areDirtyTeeth, ConstSet::isInBedroom;
 int ConstSet::hungryAnimIndex, ConstSet::boredAnimIndex, ConstSet::tiredAnimIndex;
+bool ConstSet::isSpeaking;
 bool ConstSet::soundOn, ConstSet::notificationOn, ConstSet::widgetOn;
 int ConstSet::activeRoomIndex, ConstSet::previousRoomIndex;
 bool ConstSet::dialogActive, ConstSet::fullScreenActive, ConstSet::fullScreenActiveOnLevelUp, ConstSet::levelUpActive;
@@ -53,6 +54,7 @@ void ConstSet::ResetToDefaults() {
     isBored = isHungry = canPiss = isGonnaPiss = isDirty = isTired = isSick = isSleeping = goneToSleep = false;
     bathingOn = takingAShit = forbidBubble = bubbleOn = areDirtyTeeth = isInBedroom = false;
     hungryAnimIndex = boredAnimIndex = tiredAnimIndex = 0;
+    isSpeaking = false;
     soundOn = notificationOn = widgetOn = true;
     activeRoomIndex = previousRoomIndex = 0;
     dialogActive = fullScreenActive = fullScreenActiveOnLevelUp = levelUpActive = false;

@@ -32,6 +32,8 @@ public:
     static bool isBored, isHungry, canPiss, isGonnaPiss, isDirty, isTired, isSick, isSleeping, goneToSleep,
         bathingOn, takingAShit, forbidBubble, bubbleOn, areDirtyTeeth, isInBedroom;
     static int hungryAnimIndex, boredAnimIndex, tiredAnimIndex;
+    // The pet repeats what it heard.
+    static bool isSpeaking;
     // Settings switches.
     static bool soundOn, notificationOn, widgetOn;
     // Interface state.

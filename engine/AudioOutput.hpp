@@ -45,6 +45,11 @@ public:
     virtual bool IsRecording(const std::string& device) const = 0;
     // Write position in frames inside the clip.
     virtual int GetPosition(const std::string& device) const = 0;
+    // The sampling rates a device accepts; 0 and 0 when it takes any rate.
+    virtual void GetDeviceCaps(const std::string& /*device*/, int& minFreq, int& maxFreq) const {
+        minFreq = 0;
+        maxFreq = 0;
+    }
     // Moves captured samples into the clip; called once a frame on the main thread.
     virtual void Pump() = 0;
 };

@@ -1,6 +1,9 @@
 #include "engine/AudioSource.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/AudioSpectrum.hpp"
 
 #include "engine/Engine.hpp"
 
@@ -14,7 +17,7 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     if (!voice_) voice_ = engine().NextVoiceId();
     if (!clip) return;
-    engine().audio().Play(voice_, clip, mute ? 0.0f : volume, pitch, loop, 0);
+    engine().audio().Play(voice_, clip, HeardVolume(), pitch, loop, 0);
 }
 
 void AudioSource::Stop() {
@@ -33,7 +36,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     std::erase_if(oneShots_, [&](int v) { return !out.IsPlaying(v); });
     int v = engine().NextVoiceId();
     oneShots_.push_back(v);
-    out.Play(v, std::move(oneShot), mute ? 0.0f : volume * volumeScale, pitch, false, 0);
+    out.Play(v, std::move(oneShot), HeardVolume(volumeScale), pitch, false, 0);
 }
 
 bool AudioSource::isPlaying() const { return voice_ && engine().audio().IsPlaying(voice_); }
@@ -42,9 +45,22 @@ float AudioSource::time() const { return voice_ ? float(engine().audio().Time(vo
 void AudioSource::Apply() {
     if (!voice_) return;
     auto& out = engine().audio();
-    out.SetVolume(voice_, mute ? 0.0f : volume);
+    out.SetVolume(voice_, HeardVolume());
     out.SetPitch(voice_, pitch);
     out.SetLoop(voice_, loop);
+}
+
+float AudioSource::HeardVolume(float scale) const {
+    if (mute || mixerGroupDb <= -80.0f) return 0.0f;
+    return volume * scale * std::pow(10.0f, std::min(mixerGroupDb, 20.0f) / 20.0f);
+}
+
+void AudioSource::GetOutputData(float* out, int count, int channel) const {
+    if (!out || count <= 0) return;
+    std::fill(out, out + count, 0.0f);
+    if (!clip || !isPlaying() || mute) return;
+    MixClipBackward(*clip, engine().audio().Time(voice_), pitch, loop, volume, kNominalOutputRate, out, count,
+                    channel);
 }
 
 void AudioSource::OnDisable() {

@@ -14,6 +14,9 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
+    // The mixer group it plays through, in decibels (-80 silent): it changes what is
+    // heard, not what the source itself outputs.
+    float mixerGroupDb = 0;
 
     void Play();
     void Stop();
@@ -25,12 +28,16 @@ public:
     // Pushes volume, pitch, loop and mute to the playing voice.
     void Apply();
     int voice() const { return voice_; }
+    // The source's own latest `count` output samples of one channel, oldest first (at
+    // the outputs' nominal rate, before its mixer group); zeros when it does not play.
+    void GetOutputData(float* out, int count, int channel) const;
 
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    float HeardVolume(float scale = 1) const;
     int voice_ = 0;
     std::vector<int> oneShots_;
 };

@@ -10,6 +10,15 @@ Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 const std::string& Component::name() const { return owner_->name(); }
 
+void Component::WantInternalUpdate() {
+    internalUpdate_ = true;
+    callbacks_ |= kInternalUpdate;
+    if (!owner_) return;  // still being made: the flag goes with it into the registry
+    Engine& e = owner_->engine();
+    if (registryIndex_ < e.components_.size() && e.components_[registryIndex_] == this)
+        e.componentCallbacks_[registryIndex_] = callbacks_;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

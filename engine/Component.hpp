@@ -24,6 +24,22 @@ enum class RenderKind : std::uint8_t { None, Sprite, Text, Particles, Camera };
 
 class Component {
 public:
+    // Which of the per-frame callbacks a component's type declares, worked out when
+    // it is added: the frame loop passes over the others without touching them.
+    enum Callback : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7, kInternalUpdate = 8 };
+    template <class T> static constexpr std::uint8_t CallbacksOf() {
+        std::uint8_t m = kAllCallbacks;
+        // A name that resolves to this class's own empty callback is not declared by
+        // T or anything between; one that cannot be named here counts as declared.
+        if constexpr (requires { &T::Update; })
+            if (std::is_same_v<decltype(&T::Update), void (Component::*)()>) m &= std::uint8_t(~kUpdate);
+        if constexpr (requires { &T::FixedUpdate; })
+            if (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m &= std::uint8_t(~kFixedUpdate);
+        if constexpr (requires { &T::LateUpdate; })
+            if (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m &= std::uint8_t(~kLateUpdate);
+        return m;
+    }
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -87,7 +103,7 @@ protected:
     // Engine-side components (animators, particles) advance here, after the
     // game's updates and before LateUpdate, once they call WantInternalUpdate().
     virtual void InternalUpdate(double /*deltaTime*/) {}
-    void WantInternalUpdate() { internalUpdate_ = true; }
+    void WantInternalUpdate();
 
     // Makes a method reachable by messages and delayed calls.
     template <class C> void Expose(std::string name, void (C::*method)()) {
@@ -121,6 +137,7 @@ private:
     bool startQueued_ = false;
     bool internalUpdate_ = false;
     RenderKind renderKind_ = RenderKind::None;
+    std::uint8_t callbacks_ = kAllCallbacks;
     std::size_t registryIndex_ = 0;
     std::vector<MessageHandler> handlers_;
 };

@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 
@@ -203,6 +204,7 @@ bool Engine::SendMessageTo(std::string_view objectName, std::string_view method,
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    componentCallbacks_.push_back(c->callbacks_);
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -316,6 +318,25 @@ void Engine::DestroyNow(GameObject* g) {
 
 template <class F> void Engine::ForEachLiveComponent(F&& f) {
     for (std::size_t i = 0, n = components_.size(); i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && !c->destroyed_) f(c);
+    }
+}
+
+template <class F> void Engine::ForEachLiveComponentWith(std::uint8_t callback, F&& f) {
+    // Most components (sprites, texts, colliders) have nothing to do each frame; the
+    // flags sit in one array, so passing over them costs no visit to each component.
+    const std::uint64_t spread = 0x0101010101010101ull * callback;
+    for (std::size_t i = 0, n = components_.size(); i < n && i < components_.size(); ++i) {
+        // Eight flags at a time while none of them is set.
+        while ((i & 7) == 0 && i + 8 <= n && i + 8 <= componentCallbacks_.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, componentCallbacks_.data() + i, sizeof word);
+            if (word & spread) break;
+            i += 8;
+        }
+        if (i >= n || i >= components_.size()) break;
+        if (!(componentCallbacks_[i] & callback)) continue;
         Component* c = components_[i];
         if (c && !c->destroyed_) f(c);
     }
@@ -516,7 +537,7 @@ void Engine::Step(double realSeconds) {
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachLiveComponent([](Component* c) {
+        ForEachLiveComponentWith(Component::kFixedUpdate, [](Component* c) {
             if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
         });
         for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
@@ -524,16 +545,16 @@ void Engine::Step(double realSeconds) {
         ResumeTasks(WaitKind::PhysicsStep);
     }
 
-    ForEachLiveComponent([](Component* c) {
+    ForEachLiveComponentWith(Component::kUpdate, [](Component* c) {
         if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->Update();
     });
     RunInvokes();
     ResumeTasks(WaitKind::NextFrame);
-    ForEachLiveComponent([dt](Component* c) {
+    ForEachLiveComponentWith(Component::kInternalUpdate, [dt](Component* c) {
         if (c->internalUpdate_ && c->isActiveAndEnabled()) c->InternalUpdate(dt);
     });
     audio_->Advance(realSeconds);
-    ForEachLiveComponent([](Component* c) {
+    ForEachLiveComponentWith(Component::kLateUpdate, [](Component* c) {
         if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->LateUpdate();
     });
 }
@@ -566,13 +587,17 @@ void Engine::FinishFrame() {
     }
     if (deadComponents_ > 256 && deadComponents_ * 2 > components_.size()) {
         std::vector<Component*> live;
+        std::vector<std::uint8_t> liveCallbacks;
         live.reserve(components_.size() - deadComponents_);
+        liveCallbacks.reserve(live.capacity());
         for (Component* c : components_)
             if (c) {
                 c->registryIndex_ = live.size();
                 live.push_back(c);
+                liveCallbacks.push_back(c->callbacks_);
             }
         components_.swap(live);
+        componentCallbacks_.swap(liveCallbacks);
         deadComponents_ = 0;
     }
 }

@@ -203,6 +203,8 @@ private:
     void SwitchScene(int buildIndex);
     void AdvanceClock();
     template <class F> void ForEachLiveComponent(F&& f);
+    // The same for the components whose type declares that callback.
+    template <class F> void ForEachLiveComponentWith(std::uint8_t callback, F&& f);
 
     EngineConfig config_;
     TimeState time_;
@@ -221,6 +223,7 @@ private:
     std::vector<GameObject*> roots_;
     std::unordered_multimap<std::string, GameObject*> byName_;
     std::vector<Component*> components_;  // in creation order; null once destroyed
+    std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
     std::size_t deadComponents_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

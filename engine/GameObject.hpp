@@ -61,6 +61,7 @@ public:
                          : std::is_base_of_v<ParticleSystem, T> ? RenderKind::Particles
                          : std::is_base_of_v<Camera, T>         ? RenderKind::Camera
                                                                 : RenderKind::None;
+        c->callbacks_ = std::uint8_t(Component::CallbacksOf<T>() | (c->callbacks_ & Component::kInternalUpdate));
         Attach(std::move(c));
         return raw;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AudioSpectrum.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
@@ -40,8 +41,29 @@ double SilentAudioOutput::Time(int voice) const {
     return it == voices_.end() ? 0.0 : it->second.time;
 }
 
-void SilentAudioOutput::GetOutputData(float* out, int count, int) const { std::fill(out, out + std::max(0, count), 0.0f); }
-void SilentAudioOutput::GetSpectrumData(float* out, int count, int) const { std::fill(out, out + std::max(0, count), 0.0f); }
+// Nothing reaches a speaker, but what the voices would sound like is worked out from their
+// clips and times, so the game can measure its own output (the pet's mouth follows it).
+void SilentAudioOutput::GetOutputData(float* out, int count, int channel) const {
+    if (!out || count <= 0) return;
+    count = std::min(count, kMaxMeasured);
+    std::fill(out, out + count, 0.0f);
+    const float master = masterDb_ <= -80.0f ? 0.0f : std::pow(10.0f, masterDb_ / 20.0f);
+    if (master <= 0.0f) return;
+    for (const auto& [id, v] : voices_) {
+        if (!v.playing || v.paused || !v.clip || v.volume <= 0.0f) continue;
+        MixClipBackward(*v.clip, v.time, v.pitch, v.loop, v.volume * master, kNominalOutputRate, out, count,
+                        channel);
+    }
+}
+
+void SilentAudioOutput::GetSpectrumData(float* out, int count, int channel) const {
+    if (!out || count <= 0) return;
+    std::fill(out, out + count, 0.0f);
+    if (count > kMaxMeasured / 2) return;
+    std::vector<float> signal(std::size_t(2 * count), 0.0f);
+    GetOutputData(signal.data(), 2 * count, channel);
+    MagnitudeSpectrum(signal.data(), count, out);
+}
 
 void SilentAudioOutput::Advance(double realSeconds) {
     for (auto& [id, v] : voices_) {
@@ -63,6 +85,11 @@ void ScriptedMicrophone::Feed(const std::vector<float>& samples) { fed_.insert(f
 std::vector<std::string> ScriptedMicrophone::Devices() const {
     if (!available_) return {};
     return {kDeviceName};
+}
+
+void ScriptedMicrophone::GetDeviceCaps(const std::string&, int& minFreq, int& maxFreq) const {
+    minFreq = available_ ? frequency_ : 0;
+    maxFreq = available_ ? frequency_ : 0;
 }
 
 std::shared_ptr<AudioClip> ScriptedMicrophone::Start(const std::string& device, bool loop, int lengthSeconds,

@@ -2,6 +2,7 @@
 // Sound output without a device: voices keep their time and end when their clip
 // would have ended, so game logic that waits for a sound behaves as with sound.
 // And a microphone fed from samples given to it (tests, the headless runner).
+// What the voices would sound like can still be measured (output samples, spectrum).
 #include <deque>
 #include <map>
 #include <mutex>
@@ -26,6 +27,8 @@ public:
     void GetSpectrumData(float* out, int count, int channel) const override;
     void Advance(double realSeconds) override;
 
+    static constexpr int kMaxMeasured = 16384;
+
 private:
     struct Voice {
         AudioClipPtr clip;
@@ -47,6 +50,9 @@ public:
     void SetAvailable(bool available) { available_ = available; }
     // Capture refused (permission denied).
     void SetRefused(bool refused) { refused_ = refused; }
+    // The one rate the device reports (a recording fed at its own rate); 0 takes any rate.
+    void SetFrequency(int frequency) { frequency_ = frequency; }
+    void GetDeviceCaps(const std::string& device, int& minFreq, int& maxFreq) const override;
 
     std::vector<std::string> Devices() const override;
     std::shared_ptr<AudioClip> Start(const std::string& device, bool loop, int lengthSeconds, int frequency) override;
@@ -58,6 +64,7 @@ public:
 private:
     bool available_ = true;
     bool refused_ = false;
+    int frequency_ = 0;
     bool recording_ = false;
     bool loop_ = true;
     std::shared_ptr<AudioClip> clip_;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "services/Comunication.hpp"
 #include "ui/MediatorAnimatorController.hpp"
 
 AnimController* AnimController::AnimCtrl = nullptr;
@@ -190,6 +191,8 @@ void AnimController::ListeningStep() {
         return;
     }
     if (blockListening) return;
+    // A rewarded video has the sound; the pet would only hear the advert.
+    if (Comunication::blockListeningVideo) return;
     bool soundPlaying = SoundController::sc && SoundController::sc->soundOn();
     if (!EnergyControllerTutorial::isTutorial && !soundPlaying && PetShown() && micPermission && micPermission() &&
         obj4Listening)

@@ -18,8 +18,13 @@
 #include "engine/TextMesh.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/AvatarHitDetector.hpp"
+#include "rooms/ControlAnimations.hpp"
+#include "rooms/MicControlC.hpp"
 #include "rooms/PetAnimationTable.hpp"
 #include "rooms/PetParts.hpp"
+#include "rooms/PetMouth.hpp"
+#include "rooms/slusanjeIsmaranje.hpp"
+#include "services/Comunication.hpp"
 #include "scenes/SceneParts.hpp"
 
 namespace scenes {
@@ -121,11 +126,25 @@ PetRefs BuildPet(Engine& e) {
     animator->clips = table.clips;
     refs.animator = animator;
     driver->animChar = animator;
+    // Listen and repeat: the cycle on the listening object, the microphone on its first child.
+    auto* cycle = listening->AddComponent<slusanjeIsmaranje>();
+    GameObject* micObj = Object(e, "MicControl", {}, listening);
+    micObj->AddComponent<AudioSource>();
+    auto* mic = micObj->AddComponent<MicControlC>();
+    mic->source = micObj->GetComponent<AudioSource>();
+    mic->SlushanjeSkripta = cycle;
+    cycle->MikrofonSkripta = mic;
+    cycle->AvatarAnimator = animator;
+    refs.mic = mic;
+    driver->micPermission = [] { return Comunication::CheckMicPermision() && MicControlC::HasDevice(); };
     GameObject* rig = PetParts::Build(e, pet, layout);
     auto* parts = pet->AddComponent<PetParts>();
     parts->layout = layout;
     parts->animator = animator;
     parts->ApplyStage(ConstSet::size);
+    auto* mouth = pet->AddComponent<PetMouth>();
+    mouth->animator = animator;
+    if (Transform* m = rig->transform().Find("Mouth")) mouth->mouth = &m->gameObject();
 
     // Flies buzz over its head, dirt sits on its tummy and sides (never over its eyes).
     GameObject* flies = Object(e, "Flies", {0.4f, 1.3f, 0}, pet);
@@ -169,6 +188,24 @@ PetRefs BuildPet(Engine& e) {
     for (int i = 0; i < 5; ++i) cb->icons[std::size_t(i)] = "Pet/promo_" + std::to_string(i);
     cb->HideAllBubbles();
     refs.bubbles = cb;
+
+    // The second animation controller, on its own object with its own animator and table;
+    // its props stay hidden until one of its operations shows them.
+    GameObject* caObj = Object(e, "ControlAnimations", {});
+    caObj->SetActive(false);
+    auto* ca = caObj->AddComponent<ControlAnimations>();
+    ControlAnimations::Table caTable = ControlAnimations::LoadTable();
+    ca->animArray = caTable.rows;
+    ca->avatarAnimator = Object(e, "ControlAnimationsAvatar", {}, caObj)->AddComponent<Animator>();
+    ca->listeningObj = listening;
+    GameObject** props[] = {&ca->egg1, &ca->egg2, &ca->cake1, &ca->cake2, &ca->thermoMGame, &ca->platoGame, &ca->carrotGame};
+    const char* propNames[] = {"Egg1", "Egg2", "Cake1", "Cake2", "ThermoMGame", "PlatoGame", "CarrotGame"};
+    for (std::size_t i = 0; i < std::size(props); ++i) {
+        *props[i] = Object(e, propNames[i], {}, caObj);
+        (*props[i])->SetActive(false);
+    }
+    caObj->SetActive(true);
+    refs.controlAnimations = ca;
 
     auto* touch = pet->AddComponent<AvatarHitDetector>();
     touch->BubbleControler = cb;

@@ -10,6 +10,8 @@ class Animator;
 class AnimController;
 class AvatarHitDetector;
 class ControlBubbles;
+class MicControlC;
+class ControlAnimations;
 
 namespace scenes {
 
@@ -24,6 +26,8 @@ struct PetRefs {
     ControlBubbles* bubbles = nullptr;
     engine::GameObject* listenBubble = nullptr;
     engine::GameObject* listening = nullptr;  // the listening object (switching it on listens)
+    MicControlC* mic = nullptr;
+    ControlAnimations* controlAnimations = nullptr;  // the second animation controller
 };
 
 PetRefs BuildPet(engine::Engine& e);

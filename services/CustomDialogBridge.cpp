@@ -13,8 +13,6 @@ namespace {
 struct Delegates {
     std::mutex mutex;
     CustomDialogBridge::Handler confirm, decline;
-    // The dialog the callbacks were handed to (a test may install another).
-    const platform::AlertDialog* initialised = nullptr;
 };
 
 Delegates& State() {
@@ -39,13 +37,9 @@ void CustomDialogBridge::OnDestroy() {
     if (_customDialogBridgeInstance == this) _customDialogBridgeInstance = nullptr;
 }
 
+// Handing the callbacks over again each time is cheap, and a dialog installed
+// later (another device service) gets them too.
 void CustomDialogBridge::Init() {
-    Delegates& d = State();
-    {
-        std::lock_guard lock(d.mutex);
-        if (d.initialised == &platform::AlertDialog::Current()) return;
-        d.initialised = &platform::AlertDialog::Current();
-    }
     platform::AlertDialog::Current().Init([] { ConfirmClicked(); }, [] { DeclineClicked(); });
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ConstSet.hpp"
+#include "core/PlayerAge.hpp"
 #include "core/StoredDate.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
@@ -291,7 +292,15 @@ void ControlFlow::FullScreenPrivacy() { Record("FullScreenPrivacy"); Panel(int(F
 void ControlFlow::FullScreenCredits() { Record("FullScreenCredits"); Panel(int(FS::Credits)); }
 void ControlFlow::FullScreenLoadGame() { Record("FullScreenLoadGame"); Panel(int(FS::LoadGame)); }
 void ControlFlow::FullScreenSaveGame() { Record("FullScreenSaveGame"); Panel(int(FS::SaveGame)); }
-void ControlFlow::FullScreenSubScribe() { Record("FullScreenSubScribe"); Panel(int(FS::Subscribe)); }
+void ControlFlow::FullScreenSubScribe() {
+    Record("FullScreenSubScribe");
+    // The newsletter asks for a name and an e-mail address: never of a child.
+    if (PlayerAge::IsUnderAge()) {
+        engine::Log::Info("navigator: the newsletter is not offered to players under ", PlayerAge::kAgeGate);
+        return;
+    }
+    Panel(int(FS::Subscribe));
+}
 void ControlFlow::FullScreenWheelOfFortune() { Record("FullScreenWheelOfFortune"); Panel(int(FS::WheelOfFortune)); }
 
 void ControlFlow::FullScreenFoodShop() {

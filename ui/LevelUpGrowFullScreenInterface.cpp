@@ -8,6 +8,7 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "services/Comunication.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 constexpr const char* kGrowTask = "StandardAnim";
@@ -35,7 +36,7 @@ std::string LevelUpGrowFullScreenInterface::StageName(int size) {
 
 void LevelUpGrowFullScreenInterface::CheckSizeText() {
     for (engine::TextMesh* t : sizeTexts)
-        if (t) t->text = StageName(ConstSet::size);
+        if (t) Localization::ShowOn(*t, StageName(ConstSet::size));
 }
 
 void LevelUpGrowFullScreenInterface::ShowDecorations(bool on) {

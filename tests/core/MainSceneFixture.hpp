@@ -12,6 +12,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/SilentAudio.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "scenes/SceneList.hpp"
 #include "ui/ControlFlow.hpp"
@@ -52,7 +53,13 @@ struct MainScene {
         return c;
     }
 
-    MainScene() : e(Config()) { scenes::RegisterAll(e.sceneTable()); }
+    // No microphone: the pet does not listen in these tests.
+    MainScene() : e(Config()) {
+        auto mic = std::make_unique<engine::ScriptedMicrophone>();
+        mic->SetAvailable(false);
+        e.SetMicrophone(std::move(mic));
+        scenes::RegisterAll(e.sceneTable());
+    }
     ~MainScene() {
         ConstSet::ResetToDefaults();
         engine::Log::SetEcho(true);

@@ -11,6 +11,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/SilentAudio.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "scenes/PetBuilder.hpp"
@@ -49,7 +50,16 @@ struct PetStage {
         EnergyControllerTutorial::isTutorial = false;
         return {};
     }
-    PetStage() : e(Config()) {
+    // The stage has no microphone, so the pet never listens, unless a test plugs one in
+    // before the scene (PetStage(true), at the rate it will be fed) and feeds it.
+    engine::ScriptedMicrophone* mic = nullptr;
+
+    explicit PetStage(bool withMicrophone = false, int micFrequency = 0) : e(Config()) {
+        auto m = std::make_unique<engine::ScriptedMicrophone>();
+        m->SetAvailable(withMicrophone);
+        m->SetFrequency(micFrequency);
+        mic = m.get();
+        e.SetMicrophone(std::move(m));
         e.sceneTable().Register(50, "PetStage", [this](engine::Engine& en) {
             engine::GameObject* camObj = en.CreateObject("Main Camera");
             camObj->transform().SetLocalPosition({0, 0, -10});

@@ -126,10 +126,17 @@ bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
     float h = float(engine.screenHeight());
     bool open = true;
+    if (in.textInputWanted() != bool(SDL_IsTextInputActive())) {
+        if (in.textInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_TEXTINPUT:
+                if (in.textInputWanted()) in.QueueText(ev.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
@@ -141,6 +148,11 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
+                // A text field being typed into takes Backspace as a deletion.
+                if (ev.key.keysym.sym == SDLK_BACKSPACE && in.textInputWanted()) {
+                    if (down) in.QueueText("\b");
+                    break;
+                }
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
@@ -289,11 +301,13 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         return;
     }
     int rw = std::max(1, int(std::lround(w))), rh = std::max(1, int(std::lround(h)));
-    SDL_Texture* tex = art_->Drawn(s.sprite, rw, rh);
+    SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh);
+    SDL_Texture* tex = art.texture;
     if (!tex) return;
     FlushBatch();
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
     // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.

@@ -43,50 +43,67 @@ RsvgHandle* OpenSvg(const std::string& path) {
     return handle;
 }
 
-// The drawing stretched to outW x outH pixels, as straight RGBA.
-std::vector<unsigned char> RasteriseSvg(const std::string& path, int outW, int outH) {
-    std::vector<unsigned char> out;
+// The drawing stretched to outW x outH pixels, straight (not premultiplied) ARGB in
+// native order, row after row; empty when it cannot be drawn. Written in the
+// rasteriser's own buffer, so a full-screen picture needs no second copy.
+struct SvgPixels {
+    cairo_surface_t* surface = nullptr;
+    const std::uint32_t* argb = nullptr;
+    int stride = 0;  // in pixels
+    bool opaque = false;
+    ~SvgPixels() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
     RsvgHandle* handle = OpenSvg(path);
-    if (!handle) return out;
+    if (!handle) return false;
     int w = 0, h = 0;
     SvgSize(handle, w, h);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
-    cairo_t* cr = cairo_create(surface);
+    out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
+    cairo_t* cr = cairo_create(out.surface);
     // Drawn at its own size the picture needs no transform at all, so art drawn at
     // the size it was authored comes out exactly as it always has.
     if (outW != w || outH != h) cairo_scale(cr, double(outW) / w, double(outH) / h);
     RsvgRectangle viewport{0, 0, double(w), double(h)};
     GError* err = nullptr;
-    if (!rsvg_handle_render_document(handle, cr, &viewport, &err)) {
+    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
+    if (!ok) {
         Log::Warning("svg ", path, ": ", err ? err->message : "cannot be drawn");
         if (err) g_error_free(err);
     } else {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        out.resize(std::size_t(outW) * std::size_t(outH) * 4);
+        cairo_surface_flush(out.surface);
+        auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(out.surface));
+        out.stride = cairo_image_surface_get_stride(out.surface) / 4;
+        bool opaque = true;
         for (int y = 0; y < outH; ++y)
             for (int x = 0; x < outW; ++x) {
-                // Cairo keeps premultiplied BGRA in native order; we want straight RGBA.
-                const unsigned char* p = data + y * stride + x * 4;
-                std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(p);
+                // Cairo keeps premultiplied ARGB; the renderer blends straight colour.
+                std::uint32_t& px = data[std::size_t(y) * std::size_t(out.stride) + std::size_t(x)];
                 unsigned a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-                unsigned char* o = &out[(std::size_t(y) * std::size_t(outW) + std::size_t(x)) * 4];
-                if (a) {
+                if (a != 255) opaque = false;
+                if (a && a != 255) {
                     r = std::min(255u, r * 255 / a);
                     g = std::min(255u, g * 255 / a);
                     b = std::min(255u, b * 255 / a);
+                    px = a << 24 | r << 16 | g << 8 | b;
                 }
-                o[0] = static_cast<unsigned char>(r);
-                o[1] = static_cast<unsigned char>(g);
-                o[2] = static_cast<unsigned char>(b);
-                o[3] = static_cast<unsigned char>(a);
             }
+        out.argb = data;
+        out.opaque = opaque;
     }
     cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     g_object_unref(handle);
-    return out;
+    return ok;
+}
+
+// Every pixel fully covered: such art is copied without blending (the same
+// pixels, without the per-pixel work).
+bool Opaque(const unsigned char* rgba, std::size_t bytes) {
+    for (std::size_t i = 3; i < bytes; i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
 }
 }  // namespace
 
@@ -95,6 +112,18 @@ SpriteArt::~SpriteArt() {
         for (Raster& r : list) Release(r);
     for (auto& [key, r] : placeholders_) Release(r);
     if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* SpriteArt::FromArgb(const std::uint32_t* argb, int stride, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Warning("cannot make a texture: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, argb, stride * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 SDL_Texture* SpriteArt::FromRgba(const unsigned char* rgba, int w, int h) {
@@ -150,11 +179,12 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
     if (info.svg) {
         auto svg = Resources::Resolve(sprite + ".svg");
         if (!svg) return r;
-        auto px = RasteriseSvg(svg->string(), width, height);
-        if (px.empty()) return r;
-        r.texture = FromRgba(px.data(), width, height);
+        SvgPixels px;
+        if (!RasteriseSvg(svg->string(), width, height, px)) return r;
+        r.texture = FromArgb(px.argb, px.stride, width, height);
         r.width = width;
         r.height = height;
+        r.opaque = px.opaque;
     } else {
         // A PNG has only the pixels it was made with.
         auto png = Resources::LoadBytes(sprite + ".png");
@@ -165,6 +195,7 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
             r.texture = FromRgba(px, w, h);
             r.width = w;
             r.height = h;
+            r.opaque = Opaque(px, std::size_t(w) * std::size_t(h) * 4);
         } else {
             Log::Warning("sprite ", sprite, ".png cannot be read");
         }
@@ -174,9 +205,9 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
     return r;
 }
 
-SDL_Texture* SpriteArt::Drawn(const std::string& sprite, int width, int height) {
+SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int height) {
     const ArtInfo& info = Info(sprite);
-    if (!info.exists) return nullptr;
+    if (!info.exists) return {};
     if (!info.svg) {
         width = info.width;
         height = info.height;
@@ -205,7 +236,7 @@ SDL_Texture* SpriteArt::Drawn(const std::string& sprite, int width, int height) 
     }
     if (exact) {
         exact->lastFrame = frame_;
-        return exact->texture;
+        return {exact->texture, exact->opaque};
     }
     if (fit) {
         fit->lastFrame = frame_;
@@ -214,7 +245,7 @@ SDL_Texture* SpriteArt::Drawn(const std::string& sprite, int width, int height) 
             fit->wantHeight = height;
             fit->wantSince = frame_;
         }
-        if (frame_ - fit->wantSince < kSteadyFrames) return fit->texture;
+        if (frame_ - fit->wantSince < kSteadyFrames) return {fit->texture, fit->opaque};
         fit->wantSince = frame_;  // the exact raster takes over; this one ages out
     }
     bool growing = false;
@@ -226,17 +257,17 @@ SDL_Texture* SpriteArt::Drawn(const std::string& sprite, int width, int height) 
         h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
     }
     Raster made = Make(sprite, info, w, h);
-    if (!made.texture) return fit ? fit->texture : nullptr;
+    if (!made.texture) return fit ? Drawing{fit->texture, fit->opaque} : Drawing{};
     made.lastFrame = frame_;
     list.push_back(made);
-    return list.back().texture;
+    return {made.texture, made.opaque};
 }
 
 ArtTexture SpriteArt::Get(const std::string& sprite) {
     ArtTexture art;
     const ArtInfo& info = Info(sprite);
     if (!info.exists) return art;
-    art.texture = Drawn(sprite, info.width, info.height);
+    art.texture = Drawn(sprite, info.width, info.height).texture;
     art.width = info.width;
     art.height = info.height;
     return art;

@@ -42,8 +42,13 @@ public:
     // The art at its authored size, or a null texture when it has none.
     ArtTexture Get(const std::string& sprite);
     // The art for drawing at width x height pixels: an SVG rasterised at that size
-    // (an earlier raster a little larger serves too), a PNG at its own size.
-    SDL_Texture* Drawn(const std::string& sprite, int width, int height);
+    // (a raster near that size serves while the size keeps changing), a PNG at its
+    // own size. Opaque art (no pixel see-through) can be copied without blending.
+    struct Drawing {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    Drawing Drawn(const std::string& sprite, int width, int height);
     // A rounded rectangle of this many pixels in the colour (0xRRGGBBAA): tinted
     // already, or (while its colour keeps changing) white, to be tinted by the copy.
     struct Tinted {
@@ -67,12 +72,14 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::int64_t lastFrame = 0;
+        bool opaque = false;
         int wantWidth = 0, wantHeight = 0;  // the size it was last scaled to, since
         std::int64_t wantSince = 0;
     };
     static constexpr std::int64_t kSteadyFrames = 20;
     Raster Make(const std::string& sprite, const ArtInfo& info, int width, int height);
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
+    SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);
 
     SDL_Renderer* renderer_;

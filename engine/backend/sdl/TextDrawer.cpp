@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.hpp"
@@ -43,9 +44,16 @@ void TextDrawer::SyncPages() {
         }
         if (!pages_[i]) continue;
         // White glyphs whose alpha is the coverage; colour comes from the texture tint.
-        std::vector<std::uint8_t> rgba(page.pixels.size() * 4, 255);
-        for (std::size_t p = 0; p < page.pixels.size(); ++p) rgba[p * 4 + 3] = page.pixels[p];
-        SDL_UpdateTexture(pages_[i], nullptr, rgba.data(), page.width * 4);
+        // Sent a band of rows at a time, so a page costs no second full-size copy.
+        constexpr int kBand = 64;
+        std::vector<std::uint8_t> rgba(std::size_t(page.width) * kBand * 4, 255);
+        for (int y0 = 0; y0 < page.height; y0 += kBand) {
+            int rows = std::min(kBand, page.height - y0);
+            const std::uint8_t* src = page.pixels.data() + std::size_t(y0) * std::size_t(page.width);
+            for (std::size_t p = 0, n = std::size_t(rows) * std::size_t(page.width); p < n; ++p) rgba[p * 4 + 3] = src[p];
+            SDL_Rect band{0, y0, page.width, rows};
+            SDL_UpdateTexture(pages_[i], &band, rgba.data(), page.width * 4);
+        }
         atlas.MarkClean(i);
     }
 }

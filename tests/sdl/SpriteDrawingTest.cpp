@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/Backend.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/backend/sdl/SdlBackend.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace engine;
+
+// A picture that reads differently turned or mirrored: a red block on the left,
+// a green one top right, a blue dot bottom right, transparent between them.
+const char* kArt = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" viewBox="0 0 100 60">
+  <rect x="0" y="0" width="40" height="60" fill="#ff0000"/>
+  <rect x="50" y="0" width="50" height="25" fill="#00ff00"/>
+  <rect x="70" y="40" width="20" height="20" fill="#0000ff"/>
+</svg>)";
+
+struct SpriteDrawing : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("vellop-sprite-" + std::to_string(::getpid()));
+    fs::path oldRoot = Resources::Root();
+    Engine e;
+    sdl::SdlBackend backend{[] {
+        sdl::SdlOptions o;
+        o.offscreen = true;
+        return o;
+    }()};
+    GameObject* holder = nullptr;
+    GameObject* shown = nullptr;
+    SpriteRenderer* sprite = nullptr;
+
+    SpriteDrawing() {
+        Log::SetEcho(false);
+        fs::create_directories(dir / "Test");
+        std::ofstream(dir / "Test" / "arrow.svg") << kArt;
+        Resources::SetRoot(dir);
+        EXPECT_TRUE(backend.Open()) << backend.error();
+        backend.Attach(e);
+        GameObject* cam = e.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        auto* c = cam->AddComponent<Camera>();
+        c->orthographicSize = 4.8f;  // 100 pixels a unit on a 960-pixel-high frame
+        c->backgroundColor = {0, 0, 0, 1};
+        holder = e.CreateObject("Holder");
+        shown = e.CreateObject("Arrow", holder);
+        sprite = shown->AddComponent<SpriteRenderer>();
+        sprite->sprite = "Test/arrow";
+        sprite->size = {1.0f, 0.6f};
+    }
+    ~SpriteDrawing() override {
+        Resources::SetRoot(oldRoot);
+        fs::remove_all(dir);
+    }
+    std::vector<unsigned char> Frame() {
+        RunFrame(e, backend);
+        std::vector<unsigned char> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend.ReadPixels(px, w, h));
+        EXPECT_EQ(w, 540);
+        return px;
+    }
+};
+
+const unsigned char* At(const std::vector<unsigned char>& px, int x, int y) {
+    static const unsigned char black[4] = {0, 0, 0, 255};
+    if (x < 0 || y < 0 || x >= 540 || y >= 960) return black;
+    return &px[(std::size_t(y) * 540 + std::size_t(x)) * 4];
+}
+
+// Pixels of the 140 x 140 square around the frame's centre that differ from the
+// upright picture seen through `source` (where each drawn pixel should come from).
+int Mismatches(const std::vector<unsigned char>& upright, const std::vector<unsigned char>& drawn,
+               const std::function<void(float&, float&)>& source) {
+    int bad = 0;
+    for (int y = 410; y < 550; ++y)
+        for (int x = 200; x < 340; ++x) {
+            float dx = x + 0.5f - 270, dy = y + 0.5f - 480;
+            source(dx, dy);
+            const unsigned char* want = At(upright, int(std::floor(dx + 270)), int(std::floor(dy + 480)));
+            const unsigned char* got = At(drawn, x, y);
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(int(want[k]) - int(got[k])) > 12) {
+                    bad++;
+                    break;
+                }
+        }
+    return bad;
+}
+
+// A sprite that is turned or mirrored (by its own flags or by a negative scale,
+// its own or a parent's) shows the upright picture turned or mirrored the same way.
+TEST_F(SpriteDrawing, TurnedAndMirroredSpritesShowTheirPictureTurnedAndMirrored) {
+    std::vector<unsigned char> upright = Frame();
+    ASSERT_GT(Mismatches(upright, upright, [](float& x, float&) { x = -x; }), 2000)
+        << "the test picture must read differently mirrored";
+    struct Case {
+        const char* what;
+        float turn;       // degrees, anticlockwise on screen
+        Vec3 scale;       // of the sprite's object
+        Vec3 parentScale;
+        bool flipX, flipY;
+        std::function<void(float&, float&)> source;  // screen offsets (y down) back to upright ones
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}, {1, 1, 1}, false, false, [](float&, float&) {}},
+        {"a quarter turn", 90, {1, 1, 1}, {1, 1, 1}, false, false,
+         [](float& x, float& y) {
+             float sx = -y, sy = x;
+             x = sx, y = sy;
+         }},
+        {"a half turn", 180, {1, 1, 1}, {1, 1, 1}, false, false, [](float& x, float& y) { x = -x, y = -y; }},
+        {"flipped across", 0, {1, 1, 1}, {1, 1, 1}, true, false, [](float& x, float&) { x = -x; }},
+        {"flipped upside down", 0, {1, 1, 1}, {1, 1, 1}, false, true, [](float&, float& y) { y = -y; }},
+        {"mirrored by its scale", 0, {-1, 1, 1}, {1, 1, 1}, false, false, [](float& x, float&) { x = -x; }},
+        {"mirrored by its parent", 0, {1, 1, 1}, {1, -1, 1}, false, false, [](float&, float& y) { y = -y; }},
+        {"flipped, then a quarter turn", 90, {1, 1, 1}, {1, 1, 1}, true, false,
+         [](float& x, float& y) {
+             float sx = y, sy = x;
+             x = sx, y = sy;
+         }},
+        {"mirrored by its scale and a quarter turn", 90, {-1, 1, 1}, {1, 1, 1}, false, false,
+         [](float& x, float& y) {
+             float sx = y, sy = x;
+             x = sx, y = sy;
+         }},
+    };
+    for (const Case& c : cases) {
+        shown->transform().SetLocalEulerAngles({0, 0, c.turn});
+        shown->transform().SetLocalScale(c.scale);
+        holder->transform().SetLocalScale(c.parentScale);
+        sprite->flipX = c.flipX;
+        sprite->flipY = c.flipY;
+        std::vector<unsigned char> drawn = Frame();
+        // An edge may land a pixel apart (SDL turns a flipped copy about a centre
+        // half a pixel off); a wrong turn or mirror differs over thousands.
+        EXPECT_LT(Mismatches(upright, drawn, c.source), 320) << c.what;
+    }
+}
+
+// Art lives while it is shown: hidden long enough it is let go, and shown again it
+// is made again and looks the same.
+TEST_F(SpriteDrawing, ArtNotShownIsLetGoAndComesBackTheSame) {
+    std::vector<unsigned char> before = Frame();
+    EXPECT_EQ(backend.ArtTextureCount(), 1u);
+    EXPECT_EQ(backend.ArtBytes(), 100u * 60u * 4u);
+    shown->SetActive(false);
+    for (int i = 0; i < 240; ++i) Frame();
+    EXPECT_EQ(backend.ArtTextureCount(), 0u);
+    EXPECT_EQ(backend.ArtBytes(), 0u);
+    shown->SetActive(true);
+    std::vector<unsigned char> after = Frame();
+    EXPECT_EQ(backend.ArtTextureCount(), 1u);
+    EXPECT_TRUE(before == after) << "the picture drawn again differs";
+}
+
+// Art is rasterised at the size it is drawn, not stretched from its own size: a
+// sprite drawn at three times the picture's size has sharp edges.
+TEST_F(SpriteDrawing, ArtDrawnLargerIsRasterisedAtThatSize) {
+    shown->transform().SetLocalScale({3, 3, 1});
+    Frame();
+    std::vector<unsigned char> px = Frame();
+    EXPECT_EQ(backend.ArtBytes(), 300u * 180u * 4u);
+    // The red block ends 40 pixels into the picture: 120 pixels at three times the size.
+    int left = 270 - 150;
+    const unsigned char* inside = At(px, left + 119, 400);
+    const unsigned char* outside = At(px, left + 121, 400);
+    EXPECT_GT(inside[0], 240);
+    EXPECT_LT(outside[0], 15);
+}
+
+}  // namespace
