@@ -17,5 +17,6 @@ void BuildMainScene(engine::Engine& engine);
 void BuildEntryScene(engine::Engine& engine);
 void BuildDentistScene(engine::Engine& engine);
 void BuildBrushingRoomScene(engine::Engine& engine);
+void BuildTutorialScene(engine::Engine& engine);
 
 }  // namespace scenes

@@ -63,17 +63,19 @@ void LevelUpGrowFullScreenInterface::OnDisable() {
     const bool leaving = gameObject().destroyed();
     if (!leaving) ShowDecorations(true);
     // The room's pet never stays hidden behind a growth cut short.
-    if (!leaving && mainAvatar) mainAvatar->SetActive(true);
+    if (!leaving && standingIn_) SetAvatar(false);
     LevelUpFullScreenInterface::OnDisable();
 }
 
 void LevelUpGrowFullScreenInterface::SetAvatar(bool start) {
     if (!start) {
+        standingIn_ = false;
         if (mainAvatar) mainAvatar->SetActive(true);
         return;
     }
     if (!mainAvatar || !levelUpAvatar) return;
     mainAvatar->SetActive(false);
+    standingIn_ = true;
     engine::Transform& copy = levelUpAvatar->transform();
     const engine::Transform& pet = mainAvatar->transform();
     const engine::Vec3 at = pet.position();
