@@ -124,7 +124,8 @@ bool LivingRoomMain::IsIn(const std::vector<engine::Transform*>& parts, engine::
 }
 
 bool LivingRoomMain::IsTapTarget(engine::GameObject* g) const {
-    if (IsIn(gameConsoleButtons, g) || IsIn(dentistConsoleButtons, g)) return true;
+    // A mini-game or the dentist would leave the tutorial half done: the consoles wait for its end.
+    if (IsIn(gameConsoleButtons, g) || IsIn(dentistConsoleButtons, g)) return !EnergyControllerTutorial::isTutorial;
     return g == Kovceg && Kovceg && !EnergyControllerTutorial::isTutorial;
 }
 

@@ -15,5 +15,6 @@ void BuildTestScene(engine::Engine& engine);
 void BuildGateScene(engine::Engine& engine);
 void BuildMainScene(engine::Engine& engine);
 void BuildEntryScene(engine::Engine& engine);
+void BuildTutorialScene(engine::Engine& engine);
 
 }  // namespace scenes

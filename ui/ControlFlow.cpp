@@ -10,6 +10,7 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "rooms/AnimController.hpp"
+#include "rooms/EnergyControllerTutorial.hpp"
 #include "ui/CallByName.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
 #include "ui/ControlRooms.hpp"
@@ -108,7 +109,8 @@ void ControlFlow::Start() {
     ConstSet::fromBrushingRoomForControlFlow = false;
     // The catch-up has already opened the mini-games panel, the bathroom or the bedroom.
     const bool returning = ConstSet::fromMiniGames || fromBrushing || PlayerPrefs::GetInt("LeftToSleep", 0) == 1;
-    if (!returning) ActivateLivingRoom();
+    // The tutorial always begins in the living room, whatever the house left behind.
+    if (!returning || EnergyControllerTutorial::isTutorial) ActivateLivingRoom();
     ClearStaleVideoOffers();
 }
 
