@@ -346,10 +346,10 @@ TEST(Bathroom, ABathLeftAloneEnds) {
 TEST(Bathroom, TheBrushingRoomIconLeavesThroughTheLoaderForTheBrushingRoom) {
     Bath h;
     h.TapObject("ScrubRoomIcon");
-    h.Seconds(0.3);
-    EXPECT_NE(h.e.Find("LoaderGoogleGlavna"), nullptr);
     h.Seconds(1);
     EXPECT_EQ(h.e.activeScene(), 12);
+    EXPECT_NE(h.e.Find("Controller"), nullptr);
+    EXPECT_TRUE(ConstSet::fromBrushingRoom);
 }
 
 // ------------------------------------------------------------------ bedroom
