@@ -4,16 +4,18 @@
 
 namespace engine {
 
-void InputState::QueuePress(Vec2 pos) { queue_.push_back({Event::Press, pos}); }
-void InputState::QueueMove(Vec2 pos) { queue_.push_back({Event::Move, pos}); }
-void InputState::QueueRelease(Vec2 pos) { queue_.push_back({Event::Release, pos}); }
-void InputState::QueueKey(KeyCode key, bool down) { queue_.push_back({Event::Key, {}, key, down}); }
+void InputState::QueuePress(Vec2 pos) { queue_.push_back({Event::Press, pos, KeyCode::Escape, false, {}}); }
+void InputState::QueueMove(Vec2 pos) { queue_.push_back({Event::Move, pos, KeyCode::Escape, false, {}}); }
+void InputState::QueueRelease(Vec2 pos) { queue_.push_back({Event::Release, pos, KeyCode::Escape, false, {}}); }
+void InputState::QueueKey(KeyCode key, bool down) { queue_.push_back({Event::Key, {}, key, down, {}}); }
+void InputState::QueueText(std::string text) { queue_.push_back({Event::Text, {}, KeyCode::Escape, false, std::move(text)}); }
 
 void InputState::BeginFrame() {
     bool wasTouch = touchActive_ && releasedThisFrame_;
     pressedThisFrame_ = releasedThisFrame_ = movedThisFrame_ = false;
     if (wasTouch) touchActive_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyUp_[i] = false;
+    inputString_.clear();
     lastPointer_ = pointer_;
     // A press and its release never land in the same frame: the release waits for the
     // next one, so every tap is seen as down, then up. The same holds for keys.
@@ -45,6 +47,9 @@ void InputState::BeginFrame() {
                     held_ = false;
                     releasedThisFrame_ = true;
                 }
+                break;
+            case Event::Text:
+                inputString_ += e.text;
                 break;
             case Event::Key: {
                 int k = int(e.key);
@@ -78,12 +83,16 @@ void InputState::ClearAll() {
     queue_.clear();
     held_ = pressedThisFrame_ = releasedThisFrame_ = touchActive_ = movedThisFrame_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyHeld_[i] = keyUp_[i] = false;
+    inputString_.clear();
 }
 
 bool Input::GetMouseButtonDown(int b) { return Engine::Current().input().GetMouseButtonDown(b); }
 bool Input::GetMouseButton(int b) { return Engine::Current().input().GetMouseButton(b); }
 bool Input::GetMouseButtonUp(int b) { return Engine::Current().input().GetMouseButtonUp(b); }
 Vec3 Input::mousePosition() { return Engine::Current().input().mousePosition(); }
+std::string Input::inputString() { return Engine::Current().input().inputString(); }
+void Input::SetTextInputWanted(bool on) { Engine::Current().input().SetTextInputWanted(on); }
+std::string Input::compositionString() { return Engine::Current().input().compositionString(); }
 int Input::touchCount() { return Engine::Current().input().touchCount(); }
 Touch Input::GetTouch(int i) { return Engine::Current().input().GetTouch(i); }
 bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().GetKeyDown(k); }

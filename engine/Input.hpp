@@ -2,6 +2,7 @@
 // Touch, mouse, keys and tilt. Backends queue raw events; the engine turns them
 // into per-frame state. Screen positions are pixels with the origin bottom left.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -26,6 +27,8 @@ public:
     void QueueMove(Vec2 pos);
     void QueueRelease(Vec2 pos);
     void QueueKey(KeyCode key, bool down);
+    // Typed text (UTF-8); "\b" deletes the character before the caret.
+    void QueueText(std::string text);
     void SetAcceleration(Vec3 a) { acceleration_ = a; }
 
     // Called by the engine once a frame, before any update.
@@ -41,14 +44,28 @@ public:
     bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
     bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
     Vec3 acceleration() const { return acceleration_; }
+    // The text typed since the last frame.
+    const std::string& inputString() const { return inputString_; }
+    // Whether a text field wants the keyboard; the backend then delivers typed text
+    // (and Backspace as "\b" rather than as the back key).
+    bool textInputWanted() const { return textInputWanted_; }
+    void SetTextInputWanted(bool on) {
+        textInputWanted_ = on;
+        if (!on) composition_.clear();
+    }
+    // The text an input method is still composing ("" when none), as it stands now;
+    // it becomes typed text when the method commits it.
+    void QueueComposition(std::string text) { composition_ = textInputWanted_ ? std::move(text) : std::string(); }
+    const std::string& compositionString() const { return composition_; }
     void ClearAll();
 
 private:
     struct Event {
-        enum Kind { Press, Move, Release, Key } kind;
+        enum Kind { Press, Move, Release, Key, Text } kind;
         Vec2 pos;
         KeyCode key = KeyCode::Escape;
         bool down = false;
+        std::string text;
     };
     std::deque<Event> queue_;
     Vec2 pointer_;
@@ -62,6 +79,9 @@ private:
     bool keyHeld_[int(KeyCode::Count)] = {};
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
+    std::string inputString_;
+    std::string composition_;
+    bool textInputWanted_ = false;
 };
 
 // Static access for game code, as the original engine offers it.
@@ -76,6 +96,9 @@ struct Input {
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static Vec3 acceleration();
+    static std::string inputString();
+    static void SetTextInputWanted(bool on);
+    static std::string compositionString();
 };
 
 }  // namespace engine

@@ -342,6 +342,22 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         Vec3 s = cam->WorldToScreenPoint(g->transform().position());
         return Tap(s.x, screenH - s.y);
     }
+    if (cmd == "type") {
+        // The rest of the line as typed text, delivered in one frame; "\b" is a
+        // Backspace and "\\" a backslash.
+        std::string typed;
+        for (std::size_t i = 0; i < a.rest.size(); ++i) {
+            if (a.rest[i] == '\\' && i + 1 < a.rest.size() && (a.rest[i + 1] == 'b' || a.rest[i + 1] == '\\')) {
+                typed += a.rest[i + 1] == 'b' ? '\b' : '\\';
+                ++i;
+            } else {
+                typed += a.rest[i];
+            }
+        }
+        engine_.input().QueueText(typed);
+        StepFrame();
+        return {};
+    }
     if (cmd == "key") {
         if (auto e = need(1); !e.empty()) return e;
         KeyCode k;
@@ -350,7 +366,8 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         else if (w[0] == "right") k = KeyCode::RightArrow;
         else if (w[0] == "up") k = KeyCode::UpArrow;
         else if (w[0] == "down") k = KeyCode::DownArrow;
-        else return "key needs back, left, right, up or down";
+        else if (w[0] == "enter") k = KeyCode::Return;
+        else return "key needs back, left, right, up, down or enter";
         engine_.input().QueueKey(k, true);
         StepFrame();
         engine_.input().QueueKey(k, false);

@@ -65,8 +65,13 @@ ModalOverlay* ModalOverlay::Open(engine::Engine& e, const ModalContent& c, Actio
     block->size = {12, 20, 0.1f};
     engine::GameObject* box = Part(e, "Box", root, {0, 0, 0.1f});
     Art(box, "Ui/dialog_box", {4.8f, 4.6f}, kOrder + 1);
-    Label(Part(e, "Title", root, {0, 1.7f, 0}), c.title, 40, c.language, kInk, kOrder + 2);
-    Label(Part(e, "Text", root, {0, 0.35f, 0}), c.text, 26, c.language, kInk, kOrder + 2);
+    if (c.text.empty()) {
+        // A message without a body (the alert dialog) is said in the middle of the box.
+        Label(Part(e, "Title", root, {0, 0.5f, 0}), c.title, 32, c.language, kInk, kOrder + 2);
+    } else {
+        Label(Part(e, "Title", root, {0, 1.7f, 0}), c.title, 40, c.language, kInk, kOrder + 2);
+        Label(Part(e, "Text", root, {0, 0.35f, 0}), c.text, 26, c.language, kInk, kOrder + 2);
+    }
     auto* overlay = root->AddComponent<ModalOverlay>();
     overlay->onButton_ = std::move(onButton);
     const float width = c.buttons.size() > 1 ? 2.1f : 2.6f;

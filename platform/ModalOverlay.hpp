@@ -18,8 +18,8 @@ namespace platform {
 
 struct ModalContent {
     std::string name;      // the overlay's object name
-    std::string title;
-    std::string text;      // already broken into lines
+    std::string title;     // already broken into lines
+    std::string text;      // already broken into lines; empty: the title alone, in the middle
     std::string language;  // a language tag for the renderer ("ja", "ar"...)
     std::vector<std::string> buttons;
 };

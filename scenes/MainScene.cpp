@@ -27,10 +27,12 @@
 #include "services/ControlNotifications.hpp"
 #include "scenes/NotificationParts.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "scenes/LevelMapBuilder.hpp"
 #include "scenes/LevelUpScreensBuilder.hpp"
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
 #include "scenes/SettingsScreenBuilder.hpp"
+#include "scenes/SubscribeScreenBuilder.hpp"
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
@@ -198,6 +200,7 @@ void BuildMainScene(Engine& e) {
     BuildSlotScreens(e, house.panels, house.dialogs, dialogs);
     BuildMiniGamesMenu(e, house.panels[4]);
     BuildLevelUpScreens(e, house, hud, pet);
+    BuildLevelMap(e, house.panels[3]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
     // The rooms reach the bubbles, the need model and the navigator.
@@ -225,6 +228,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildSubscribeScreen(e, house.panels[17], cam, cf, texts);
     BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     BuildNativeInterstitial(e, cam);
     // Keep this last: the gate holds back what was built before this line.

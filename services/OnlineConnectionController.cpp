@@ -5,8 +5,11 @@
 #include "services/CustomDialogBridge.hpp"
 #include "services/LocalizationManager.hpp"
 #include "services/MiscellaneousHelper.hpp"
+#include "ui/TextWrap.hpp"
 
 namespace {
+
+constexpr int kTitleColumns = 24;
 
 // The dialog's presses arrive on the main thread; the controller may be gone by then.
 template <class F> CustomDialogBridge::Handler OnController(std::uint64_t id, F f) {
@@ -31,7 +34,7 @@ void OnlineConnectionController::Start() {
     engine::Log::Info("gate: no network; asking the player to connect");
     LocalizationManager* texts = LocalizationManager::instance;
     if (texts) {
-        CustomDialogBridge::SetTexts(texts->ReturnLocalizedText(kTitleText), texts->ReturnLocalizedText(kConfirmText),
+        CustomDialogBridge::SetTexts(ui::WrapToColumns(texts->ReturnLocalizedText(kTitleText), kTitleColumns), texts->ReturnLocalizedText(kConfirmText),
                                      texts->ReturnLocalizedText(kDeclineText),
                                      LocalizationManager::RenderTag(texts->language()));
     } else {

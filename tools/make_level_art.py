@@ -121,13 +121,79 @@ def ribbon():
                          '<path d="M60 68 Q210 82 360 68" fill="none" stroke="#c9652e" stroke-width="5" opacity="0.6"/>')
 
 
-def main():
+def level_up_art():
     for i in range(28):
         write(f"LevelUp/item_{i}.svg", item_icon(i))
     write("LevelUp/burst.svg", burst())
     write("LevelUp/star.svg", big_star())
     write("LevelUp/item_card.svg", card())
     write("LevelUp/ribbon.svg", ribbon())
+
+
+# ---- the level map ----
+def map_button(fill, ring, extra=""):
+    return svg(96, 96, f'<circle cx="48" cy="52" r="38" fill="{INK}" opacity="0.18"/>'
+                       f'<circle cx="48" cy="46" r="38" {s(fill, 5)}/><circle cx="48" cy="46" r="28" fill="none" '
+                       f'stroke="{ring}" stroke-width="5"/>{extra}')
+
+
+def meadow():
+    body = '<rect x="0" y="0" width="500" height="720" rx="36" fill="#cfe8b0" stroke="#4a2e2a" stroke-width="6"/>'
+    for (x, y, r) in [(70, 90, 40), (420, 200, 55), (90, 380, 50), (400, 520, 45), (120, 640, 38), (260, 300, 30)]:
+        body += f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.55:.0f}" fill="#bcdc98"/>'
+    return svg(500, 720, body)
+
+
+def figure():
+    return svg(120, 120,
+               f'<path d="M30 40 L24 10 L50 30 Z M90 40 L96 10 L70 30 Z" {s("#f39a4a", 4)}/>'
+               f'<ellipse cx="60" cy="68" rx="44" ry="40" {s("#f39a4a", 5)}/>'
+               '<ellipse cx="60" cy="84" rx="24" ry="16" fill="#ffd8a8"/>'
+               f'<circle cx="46" cy="60" r="8" fill="#ffffff" stroke="{INK}" stroke-width="3"/><circle cx="47" cy="61" r="4" fill="{INK}"/>'
+               f'<circle cx="74" cy="60" r="8" fill="#ffffff" stroke="{INK}" stroke-width="3"/><circle cx="75" cy="61" r="4" fill="{INK}"/>'
+               f'<path d="M52 76 Q60 82 68 76" fill="none" stroke="{INK}" stroke-width="3"/>'
+               '<ellipse cx="36" cy="74" rx="6" ry="4" fill="#f4a3a3"/><ellipse cx="84" cy="74" rx="6" ry="4" fill="#f4a3a3"/>')
+
+
+def round_icon(fill, symbol):
+    return svg(96, 96, f'<circle cx="48" cy="48" r="42" {s(fill, 5)}/>{symbol}')
+
+
+def level_map_art():
+    write("LevelMap/meadow.svg", meadow())
+    write("LevelMap/button_passed.svg", map_button("#8cd17d", "#5aa55a"))
+    write("LevelMap/button_current.svg", map_button("#ffb347", "#f08a4b",
+                                                    f'<circle cx="48" cy="46" r="44" fill="none" stroke="#ffe27a" stroke-width="4"/>'))
+    write("LevelMap/button_locked.svg", map_button("#d8d2cc", "#b8b0a8",
+                                                   f'<rect x="60" y="58" width="24" height="20" rx="4" {s("#f4d06f", 3)}/>'
+                                                   f'<path d="M65 58 V52 Q72 44 79 52 V58" fill="none" stroke="{INK}" stroke-width="3"/>'))
+    write("LevelMap/button_ground.svg", svg(96, 96, '<circle cx="48" cy="48" r="40" fill="#fff3cf" stroke="#c9a36a" '
+                                                  'stroke-width="5" stroke-dasharray="10 8"/>'))
+    write("LevelMap/path_dot.svg", svg(32, 32, '<circle cx="16" cy="16" r="11" fill="#f3e1b8" stroke="#c9a36a" stroke-width="3"/>'))
+    write("LevelMap/figure.svg", figure())
+    write("LevelMap/tree.svg", svg(100, 130, f'<rect x="42" y="80" width="16" height="40" rx="4" {s("#a8663a")}/>'
+                                              f'<circle cx="50" cy="56" r="40" {s("#5aa55a", 5)}/>'
+                                              '<circle cx="36" cy="46" r="8" fill="#7cc46a"/>'))
+    write("LevelMap/flower.svg", svg(64, 64, ''.join(
+        f'<circle cx="{32 + 12 * math.cos(math.radians(a)):.1f}" cy="{30 + 12 * math.sin(math.radians(a)):.1f}" r="9" fill="#f4a3a3" stroke="{INK}" stroke-width="2.5"/>'
+        for a in range(0, 360, 72)) + f'<circle cx="32" cy="30" r="7" {s("#ffd23f", 2.5)}/>'))
+    write("LevelMap/lower_panel.svg", svg(500, 240, f'<rect x="6" y="6" width="488" height="240" rx="34" {s("#fffaf0", 6)}/>'))
+    write("LevelMap/name_plate.svg", svg(520, 80, f'<rect x="4" y="4" width="512" height="72" rx="30" {s("#f6b27a", 5)}/>'
+                                                   f'<rect x="24" y="16" width="250" height="48" rx="20" {s("#fffaf0", 4)}/>'))
+    write("LevelMap/icon_edit.svg", round_icon("#4f8fc0", f'<path d="M30 66 L34 52 L60 26 L70 36 L44 62 Z" {s("#f4d06f", 4)}/>'
+                                                          f'<path d="M56 30 L66 40" stroke="{INK}" stroke-width="4"/>'))
+    write("LevelMap/icon_trophy.svg", round_icon("#8a6ad0", f'<path d="M32 24 H64 V40 Q64 58 48 60 Q32 58 32 40 Z" {s("#ffd23f", 4)}/>'
+                                                            f'<path d="M32 30 H22 Q22 46 34 48 M64 30 H74 Q74 46 62 48" fill="none" stroke="{INK}" stroke-width="4"/>'
+                                                            f'<rect x="40" y="60" width="16" height="8" fill="{INK}"/><rect x="32" y="68" width="32" height="8" rx="3" {s("#ffd23f", 3)}/>'))
+    write("LevelMap/icon_map.svg", round_icon("#5aa55a", f'<path d="M22 30 L38 24 L58 30 L74 24 V66 L58 72 L38 66 L22 72 Z" {s("#fff0c8", 4)}/>'
+                                                         f'<path d="M38 24 V66 M58 30 V72" stroke="{INK}" stroke-width="3"/>'))
+    write("LevelMap/icon_info.svg", round_icon("#f08a4b", f'<circle cx="48" cy="30" r="6" fill="#fffaf0"/>'
+                                                          f'<rect x="42" y="42" width="12" height="30" rx="5" fill="#fffaf0"/>'))
+
+
+def main():
+    level_up_art()
+    level_map_art()
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ TEST(GateNetwork, OfflineTheDialogWaitsUntilACheckFindsTheNetwork) {
     g.Start();
     g.Frames(2);
     EXPECT_TRUE(g.dialog->shown);
-    EXPECT_EQ(g.dialog->title, "No internet connection. Please connect to continue.");
+    EXPECT_EQ(g.dialog->title, "No internet connection.\nPlease connect to\ncontinue.");
     EXPECT_EQ(g.dialog->confirmText, "Settings");
     EXPECT_EQ(g.dialog->declineText, "Quit");
     EXPECT_FALSE(g.Consent()->activeSelf()) << "nothing of the age or consent part runs offline";

@@ -126,10 +126,22 @@ bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
     float h = float(engine.screenHeight());
     bool open = true;
+    if (in.textInputWanted() != bool(SDL_IsTextInputActive())) {
+        if (in.textInputWanted()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_TEXTINPUT:
+                if (in.textInputWanted()) {
+                    in.QueueComposition({});
+                    in.QueueText(ev.text.text);
+                }
+                break;
+            // An input method composing a character (before it commits it as text).
+            case SDL_TEXTEDITING: in.QueueComposition(ev.edit.text); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
@@ -141,6 +153,11 @@ bool SdlBackend::PollEvents(Engine& engine) {
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
                 bool down = ev.type == SDL_KEYDOWN;
+                // A text field being typed into takes Backspace as a deletion.
+                if (ev.key.keysym.sym == SDLK_BACKSPACE && in.textInputWanted()) {
+                    if (down) in.QueueText("\b");
+                    break;
+                }
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_BACKSPACE:
