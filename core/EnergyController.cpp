@@ -526,6 +526,11 @@ void EnergyController::SaveOnExit() {
     PlayerPrefs::Save();
 }
 
+void EnergyController::StoreOnBackKey() {
+    SaveOnExit();
+    ScheduleNotifications();
+}
+
 void EnergyController::ScheduleNotifications() {
     ControlNotifications* planner = ControlNotif ? ControlNotif->gameObject().GetComponent<ControlNotifications>() : nullptr;
     if (!planner) return;

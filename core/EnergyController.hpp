@@ -8,6 +8,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Gradient.hpp"
+#include "rooms/NeedModel.hpp"
 
 namespace engine {
 class Transform;
@@ -17,7 +18,7 @@ class LevelController;
 class ControlFlow;
 class ControlNotifications;
 
-class EnergyController : public engine::Component {
+class EnergyController : public engine::Component, public NeedModel {
 public:
     EnergyController();
 
@@ -90,6 +91,7 @@ public:
     void SaveEnergies();
     void SaveOnExit();
     void ScheduleNotifications();
+    void StoreOnBackKey() override;
 
     int getLivingRoomEnergy() const { return m_livingRoomEnergy; }
     int getKitchenEnergy() const { return m_kitchenEnergy; }

@@ -92,6 +92,7 @@ bool Input::GetMouseButtonUp(int b) { return Engine::Current().input().GetMouseB
 Vec3 Input::mousePosition() { return Engine::Current().input().mousePosition(); }
 std::string Input::inputString() { return Engine::Current().input().inputString(); }
 void Input::SetTextInputWanted(bool on) { Engine::Current().input().SetTextInputWanted(on); }
+std::string Input::compositionString() { return Engine::Current().input().compositionString(); }
 int Input::touchCount() { return Engine::Current().input().touchCount(); }
 Touch Input::GetTouch(int i) { return Engine::Current().input().GetTouch(i); }
 bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().GetKeyDown(k); }

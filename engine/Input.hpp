@@ -49,7 +49,14 @@ public:
     // Whether a text field wants the keyboard; the backend then delivers typed text
     // (and Backspace as "\b" rather than as the back key).
     bool textInputWanted() const { return textInputWanted_; }
-    void SetTextInputWanted(bool on) { textInputWanted_ = on; }
+    void SetTextInputWanted(bool on) {
+        textInputWanted_ = on;
+        if (!on) composition_.clear();
+    }
+    // The text an input method is still composing ("" when none), as it stands now;
+    // it becomes typed text when the method commits it.
+    void QueueComposition(std::string text) { composition_ = textInputWanted_ ? std::move(text) : std::string(); }
+    const std::string& compositionString() const { return composition_; }
     void ClearAll();
 
 private:
@@ -73,6 +80,7 @@ private:
     bool keyUp_[int(KeyCode::Count)] = {};
     Vec3 acceleration_{0, 0, -1};
     std::string inputString_;
+    std::string composition_;
     bool textInputWanted_ = false;
 };
 
@@ -90,6 +98,7 @@ struct Input {
     static Vec3 acceleration();
     static std::string inputString();
     static void SetTextInputWanted(bool on);
+    static std::string compositionString();
 };
 
 }  // namespace engine

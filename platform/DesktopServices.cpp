@@ -8,6 +8,7 @@
 #include "platform/ConsentService.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/GamesService.hpp"
+#include "platform/HttpClient.hpp"
 #include "platform/PerformanceTuner.hpp"
 #include "platform/StoreReview.hpp"
 #include "platform/Links.hpp"
@@ -40,6 +41,7 @@ void InstallDesktopServices(const std::string& dataDir) {
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     AlertDialog::SetCurrent(std::make_shared<DesktopAlertDialog>());
     CloudFunction::SetCurrent(std::make_shared<DesktopCloudFunction>());
+    HttpClient::SetCurrent(std::make_shared<CurlHttpClient>());
     AdService::SetCurrent(std::make_shared<DesktopAdService>());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Physics.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/NeedModel.hpp"
 
 namespace {
 float Now() { return engine::Time::time(); }
@@ -149,7 +150,7 @@ void AvatarHitDetector::NeedBubble() {
 
 void AvatarHitDetector::ChangeFun(int amount) {
     if (!EnergyController) return;
-    if (auto* need = EnergyController->GetComponent<::EnergyController>()) need->ChangeEnergyLivingRoom(amount);
+    if (auto* need = EnergyController->GetComponent<NeedModel>()) need->ChangeEnergyLivingRoom(amount);
 }
 
 void AvatarHitDetector::TutorialCall(const char* method, int amount, bool withAmount) {
@@ -163,7 +164,7 @@ void AvatarHitDetector::TickleStart() {
     if (Tutorial()) {
         time = now;
         TutorialCall("PettingStarted");
-        TutorialCall("ChangeEnergyLivingRoom", kTutorialTickleFun, true);
+        ChangeFun(kTutorialTickleFun);
     }
     if (ConstSet::isSleeping) return;
     if (ConstSet::isTired || ConstSet::isSick) {
@@ -195,7 +196,7 @@ void AvatarHitDetector::FingerUp(float, float y, float) {
 
 void AvatarHitDetector::EndTickle() {
     if (Tutorial()) {
-        TutorialCall("ChangeEnergyLivingRoom", kTutorialTickleEndFun, true);
+        ChangeFun(kTutorialTickleEndFun);
         TutorialCall("PettingEnded");
         return;
     }

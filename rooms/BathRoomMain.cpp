@@ -17,6 +17,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/NeedModel.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "ui/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
@@ -398,7 +399,7 @@ void BathRoomMain::TowelOff() {
         ConstSet::bathingOn = false;
         if (!EnergyControllerTutorial::isTutorial) {
             if (EnergyControllerTrans)
-                if (auto* e = EnergyControllerTrans->gameObject().GetComponent<EnergyController>())
+                if (auto* e = EnergyControllerTrans->gameObject().GetComponent<NeedModel>())
                     e->ChangeEnergyCleanness(50);
             engine().SendMessageTo("AchievementsCounter", "OkupaoZecicu");
             StopTask("VideoOffer");
@@ -465,7 +466,7 @@ engine::Task BathRoomMain::ToiletSequence() {
     if (EnergyControllerTutorial::isTutorial) {
         if (EnergyControllerTrans) ui::CallByName(&EnergyControllerTrans->gameObject(), "FinishedToilet");
     } else if (EnergyControllerTrans) {
-        if (auto* e = EnergyControllerTrans->gameObject().GetComponent<EnergyController>()) e->ShitTaken();
+        if (auto* e = EnergyControllerTrans->gameObject().GetComponent<NeedModel>()) e->ShitTaken();
     }
     StopTask("Flush");
     if (engine::GameObject* left = Leftover(design)) {

@@ -15,6 +15,7 @@
 #include "platform/Permissions.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/NeedModel.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "services/Comunication.hpp"
 #include "ui/CallByName.hpp"
@@ -57,6 +58,15 @@ BedRoomMain::BedRoomMain() {
 }
 
 bool BedRoomMain::InTutorial() const { return engine().activeScene() == kTutorialScene; }
+
+NeedModel* BedRoomMain::Need() const {
+    return EnergyControllerTrans ? EnergyControllerTrans->gameObject().GetComponent<NeedModel>() : nullptr;
+}
+
+EnergyControllerTutorial* BedRoomMain::Tutorial() const {
+    return EnergyControllerTrans ? EnergyControllerTrans->gameObject().GetComponent<EnergyControllerTutorial>()
+                                 : nullptr;
+}
 
 ::ControlFlow* BedRoomMain::Navigator() const {
     return ControlFlow ? ControlFlow->gameObject().GetComponent<::ControlFlow>() : nullptr;
@@ -124,6 +134,10 @@ void BedRoomMain::Tapped(engine::GameObject* g) {
         TurnOnLight();
         return;
     }
+    // The tutorial's last step waits for the light to come on: a lit lamp stays lit.
+    if (InTutorial())
+        if (auto* t = Tutorial(); t && t->currentState == EnergyControllerTutorial::StateOfTutorial::TurnOnTheLight)
+            return;
     Play(kLightOffSound);
     TurnOffLight(true);
 }
@@ -179,6 +193,8 @@ engine::Task BedRoomMain::SleepAdvert() {
 
 void BedRoomMain::TurnOnLight() {
     if (InTutorial()) {
+        // The tutorial's pet wakes only once its sleep is full.
+        if (NeedModel* need = Need(); need && need->getBedRoomEnergy() < 100) return;
         Tell(EnergyControllerTrans, "LightIsOn");
         if (Anim()) Anim()->ResetAnim();
     }
@@ -198,18 +214,20 @@ void BedRoomMain::ActivateSkipSleepDialog(bool enabled) {
     if (!InTutorial()) {
         if (!enabled) {
             StoredDate::Save("VremeBudjenja", engine::Clock::Now());
-            if (EnergyControllerTrans)
-                if (auto* e = EnergyControllerTrans->gameObject().GetComponent<EnergyController>()) e->CheckBedroom();
+            if (NeedModel* e = Need()) e->CheckBedroom();
         }
         return;
     }
-    if (!EnergyControllerTrans) return;
+    NeedModel* need = Need();
+    if (!need) return;
     if (enabled) {
-        Tell(EnergyControllerTrans, "CheckBedroom");
+        need->CheckBedroom();
         return;
     }
-    Tell(EnergyControllerTrans, "SetPercBedroom");
-    Tell(EnergyControllerTrans, "CheckBedroom");
+    // Closing the dialog is the tutorial's whole night: sleep fills at once.
+    need->ChangeEnergyBedroom(100);
+    need->SetPercBedroom();
+    need->CheckBedroom();
     Tell(EnergyControllerTrans, "HeFinishedSleeping");
     StopLoop(kFallAsleepLoop);
     StopLoop(kSleepingLoop);
@@ -222,6 +240,12 @@ void BedRoomMain::ActivateSkipSleepDialog(bool enabled) {
 }
 
 void BedRoomMain::DrinkEnergyPotion() {
+    // The tutorial's night ends on the tutorial's model alone: no potion is spent
+    // and nothing of the house's sleep is written.
+    if (InTutorial()) {
+        if (SkipSleepDijalog && SkipSleepDijalog->activeSelf()) SkipSleepTutorial();
+        return;
+    }
     std::vector<int> potions = Potions();
     if (potions[kEnergyPotion] <= 0) {
         if (auto* cf = Navigator()) cf->FullScreenFoodShop();
@@ -229,9 +253,7 @@ void BedRoomMain::DrinkEnergyPotion() {
     } else {
         StoredDate::Save("VremeBudjenja", engine::Clock::Now());
         Play(kPotionSound);
-        if (EnergyControllerTrans)
-            if (auto* e = EnergyControllerTrans->gameObject().GetComponent<EnergyController>())
-                e->PopioPotionEnergijaSpavanje();
+        if (NeedModel* e = Need()) e->PopioPotionEnergijaSpavanje();
         if (SkipSleepDijalog) SkipSleepDijalog->SetActive(false);
         potions[kEnergyPotion] -= 1;
         if (potionsAmount) potionsAmount->text = std::to_string(potions[kEnergyPotion]);
@@ -241,9 +263,7 @@ void BedRoomMain::DrinkEnergyPotion() {
 
 void BedRoomMain::SkippedSleep() {
     StoredDate::Save("VremeBudjenja", engine::Clock::Now());
-    if (EnergyControllerTrans)
-        if (auto* e = EnergyControllerTrans->gameObject().GetComponent<EnergyController>())
-            e->PopioPotionEnergijaSpavanje();
+    if (NeedModel* e = Need()) e->PopioPotionEnergijaSpavanje();
     if (SkipSleepDijalog) SkipSleepDijalog->SetActive(false);
 }
 
@@ -252,11 +272,7 @@ void BedRoomMain::SetPotionsButton() {
 }
 
 void BedRoomMain::SkipSleepTutorial() {
-    constexpr const char* kMark = "ftu1_22_tut_8_click";
-    if (ConstSet::firstTimeUser && !PlayerPrefs::HasKey(kMark)) {
-        PresenceFlags::Mark(kMark, "asd");
-        if (Comunication::cs) Comunication::cs->LogujFirebase(kMark);
-    }
+    EnergyControllerTutorial::FirstTimeEvent("ftu1_22_tut_8_click");
     Play(0);
     ActivateSkipSleepDialog(false);
 }

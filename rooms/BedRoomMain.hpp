@@ -9,6 +9,8 @@ namespace engine {
 class TextMesh;
 }
 class ControlFlow;
+class EnergyControllerTutorial;
+class NeedModel;
 
 class BedRoomMain : public RoomFrame {
 public:
@@ -52,6 +54,8 @@ protected:
 
 private:
     bool InTutorial() const;
+    NeedModel* Need() const;
+    EnergyControllerTutorial* Tutorial() const;
     void FallAsleep();
     void ShowNight(bool on);
     ::ControlFlow* Navigator() const;

@@ -15,6 +15,7 @@
 #include "engine/Physics.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/NeedModel.hpp"
 #include "rooms/KontrolaHraneNova.hpp"
 #include "services/Comunication.hpp"
 #include "ui/CallByName.hpp"
@@ -122,19 +123,19 @@ void KitchenMain::Drop() {
     }
     Return();
     selectedFood->gameObject().SetActive(false);
-    EnergyController* energy =
-        EnergyControllerTrans ? EnergyControllerTrans->gameObject().GetComponent<EnergyController>() : nullptr;
+    NeedModel* energy =
+        EnergyControllerTrans ? EnergyControllerTrans->gameObject().GetComponent<NeedModel>() : nullptr;
     KontrolaHraneNova* carousel = Carousel();
     if (name.find("Potions") != std::string::npos) {
         static constexpr struct {
             const char* key;
             const char* text;
-            void (EnergyController::*drink)();
+            void (NeedModel::*drink)();
         } kDrinks[] = {
-            {"Potions0", "Popio Energy Potion u Kuhinji", &EnergyController::PopioPotionEnergijaSpavanje},
-            {"Potions1", "Popio Hungry Potion u Kuhinji", &EnergyController::PopioPotionHungry},
-            {"Potions2", "Popio Max Potion u Kuhinji", &EnergyController::PopioPotionMax},
-            {"Potions3", "Popio Size Potion u Kuhinji", &EnergyController::PopioPotionSize},
+            {"Potions0", "Popio Energy Potion u Kuhinji", &NeedModel::PopioPotionEnergijaSpavanje},
+            {"Potions1", "Popio Hungry Potion u Kuhinji", &NeedModel::PopioPotionHungry},
+            {"Potions2", "Popio Max Potion u Kuhinji", &NeedModel::PopioPotionMax},
+            {"Potions3", "Popio Size Potion u Kuhinji", &NeedModel::PopioPotionSize},
         };
         for (const auto& d : kDrinks) {
             if (name.find(d.key) == std::string::npos) continue;

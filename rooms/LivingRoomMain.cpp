@@ -107,6 +107,9 @@ void LivingRoomMain::GameConsoleClicked() {
 }
 
 void LivingRoomMain::DentistConsoleClicked() {
+    // The office leaves for the house: from the tutorial it would skip the player
+    // past the lesson, so the console does nothing there.
+    if (EnergyControllerTutorial::isTutorial) return;
     StopTask("GoToDentist");
     StartTask("GoToDentist", GoToDentist());
 }
@@ -124,7 +127,8 @@ bool LivingRoomMain::IsIn(const std::vector<engine::Transform*>& parts, engine::
 }
 
 bool LivingRoomMain::IsTapTarget(engine::GameObject* g) const {
-    if (IsIn(gameConsoleButtons, g) || IsIn(dentistConsoleButtons, g)) return true;
+    // A mini-game or the dentist would leave the tutorial half done: the consoles wait for its end.
+    if (IsIn(gameConsoleButtons, g) || IsIn(dentistConsoleButtons, g)) return !EnergyControllerTutorial::isTutorial;
     return g == Kovceg && Kovceg && !EnergyControllerTutorial::isTutorial;
 }
 

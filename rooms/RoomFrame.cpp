@@ -2,7 +2,7 @@
 
 #include "core/ConstSet.hpp"
 #include "core/ControlBubbles.hpp"
-#include "core/EnergyController.hpp"
+#include "rooms/NeedModel.hpp"
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "services/Comunication.hpp"
@@ -39,10 +39,7 @@ void RoomFrame::BackKey() {
     // With a dialog open the dialog has the key.
     if (ConstSet::dialogActive) return;
     if (EnergyControllerTrans)
-        if (auto* energy = EnergyControllerTrans->gameObject().GetComponent<EnergyController>()) {
-            energy->SaveOnExit();
-            energy->ScheduleNotifications();
-        }
+        if (auto* energy = EnergyControllerTrans->gameObject().GetComponent<NeedModel>()) energy->StoreOnBackKey();
     if (Comunication::cs) engine().RequestBackground();
 }
 

@@ -54,6 +54,8 @@ void SkipSleepDialog::OnEnable() {
     if (potionAmount) {
         std::vector<int> p = PrefsArrays::GetIntArray("kolicinaNamirnicaPotions", 0, 4);
         potionAmount->text = std::to_string(p.empty() ? 0 : p[0]);
+        // The tutorial's button wakes the pet without spending one: no count on it.
+        potionAmount->gameObject().SetActive(!InTutorial());
     }
 }
 
@@ -101,7 +103,8 @@ std::int64_t SkipSleepDialog::SecondsLeft(bool tutorialRewrite) {
 }
 
 void SkipSleepDialog::WakeNow() {
-    StoredDate::Save("VremeBudjenja", engine::Clock::Now());
+    // The tutorial's night has its own wake-up time; the house's is left as it is.
+    if (!InTutorial()) StoredDate::Save("VremeBudjenja", engine::Clock::Now());
     if (BedRoom)
         if (auto* bed = BedRoom->gameObject().GetComponent<BedRoomMain>()) bed->ActivateSkipSleepDialog(false);
 }

@@ -11,6 +11,7 @@
 #include "engine/Log.hpp"
 #include "scenes/SwipeListBuilder.hpp"
 #include "ui/ElementsToUnlockInterface.hpp"
+#include "ui/FitText.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
 #include "ui/LevelInfoFullScreenInterface.hpp"
 #include "ui/LevelInfoMap.hpp"
@@ -155,6 +156,7 @@ void BuildButtons(Engine& e, const SwipeList& l, LevelInfoMap* map) {
 }
 
 void BuildSlots(Engine& e, GameObject* card, LevelInfoMap* map) {
+    map->slotSpacing = 1.6f;
     for (int i = 0; i < LevelInfoMap::kSlots; ++i) {
         GameObject* slot = Piece(e, "Element " + std::to_string(i + 1), {-1.6f + 1.6f * float(i), 0, -0.02f}, card);
         Art(slot, "LevelUp/item_card", {1.4f, 1.6f}, kPanelOrder + 1);
@@ -253,6 +255,7 @@ void BuildLevelMap(Engine& e, GameObject* panel) {
     auto* name = field->AddComponent<NameInputField>();
     name->owner = panel;
     name->textComponent = Words(Piece(e, "Text", {}, field), 24, kPanelOrder + 6, kListInk);
+    name->textComponent->gameObject().AddComponent<FitText>()->maxWidth = 2.2f;
     TextMesh* placeholder = Words(Piece(e, "Placeholder", {}, field), 22, kPanelOrder + 6, {0.55f, 0.45f, 0.4f, 1});
     AddPanelText(panel, &placeholder->gameObject(), kEnterName, "name placeholder");
     name->placeholder = placeholder;
@@ -264,8 +267,9 @@ void BuildLevelMap(Engine& e, GameObject* panel) {
     map->PlaceholderName = placeholder;
     screen->EditNameButton = RoundButton(e, strip, "EditNameButton", "LevelMap/icon_edit", {0.35f, 0, -0.02f}, 0.55f,
                                          kPanelOrder + 6);
-    GameObject* caption = Piece(e, "UnlockText", {1.65f, 0, -0.02f}, strip);
+    GameObject* caption = Piece(e, "UnlockText", {1.6f, 0, -0.02f}, strip);
     map->unlockText = Words(caption, 20, kPanelOrder + 6, kCream);
+    caption->AddComponent<FitText>()->maxWidth = 1.55f;
 
     // ---- the information page ----
     GameObject* info = Piece(e, "LevelInfo", {0, 0, 0}, panel);
@@ -286,6 +290,7 @@ void BuildLevelMap(Engine& e, GameObject* panel) {
     screen->MapButton = RoundButton(e, panel, "MapButton", "LevelMap/icon_map", {1.45f, 3.2f, kOverBandsZ}, 0.6f, kTopOrder);
     screen->InfoButton = RoundButton(e, panel, "InfoButton", "LevelMap/icon_info", {2.15f, 3.2f, kOverBandsZ}, 0.6f, kTopOrder);
     TextMesh* stageTop = Words(Piece(e, "Stage", {-0.9f, 3.2f, kOverBandsZ}, panel), 22, kTopOrder, kListInk);
+    stageTop->gameObject().AddComponent<FitText>()->maxWidth = 3.0f;
     screen->size.push_back(stageTop);
     screen->backButton = AddBackButton(e, panel, panel);
 }

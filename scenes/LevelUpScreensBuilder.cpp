@@ -179,6 +179,7 @@ void BuildItemSlots(Engine& e, GameObject* panel, GameObject* parent, LevelUpFul
     Words(heading, 24, kCardOrder, kListInk);
     PanelText(panel, heading, kItemsOfLevel, "items heading", 30);
     screen->itemsHeading = heading;
+    screen->slotSpacing = 1.65f;
     std::vector<std::string> icons;
     for (int i = 0; i < kUnlockedItemIcons; ++i) icons.push_back("LevelUp/item_" + std::to_string(i));
     for (int i = 0; i < LevelUpFullScreenInterface::kSlots; ++i) {

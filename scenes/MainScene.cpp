@@ -32,6 +32,7 @@
 #include "scenes/InfoScreensBuilder.hpp"
 #include "scenes/MiniGamesMenuBuilder.hpp"
 #include "scenes/SettingsScreenBuilder.hpp"
+#include "scenes/SubscribeScreenBuilder.hpp"
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
@@ -227,6 +228,7 @@ void BuildMainScene(Engine& e) {
     links.camera = cam;
     BuildDialogs(e, house, links);
     BuildWheelOfFortune(e, house, links);
+    BuildSubscribeScreen(e, house.panels[17], cam, cf, texts);
     BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     BuildNativeInterstitial(e, cam);
     // Keep this last: the gate holds back what was built before this line.

@@ -18,6 +18,7 @@
 #include "engine/TextMesh.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/AvatarHitDetector.hpp"
+#include "rooms/ControlAnimations.hpp"
 #include "rooms/MicControlC.hpp"
 #include "rooms/PetAnimationTable.hpp"
 #include "rooms/PetParts.hpp"
@@ -187,6 +188,24 @@ PetRefs BuildPet(Engine& e) {
     for (int i = 0; i < 5; ++i) cb->icons[std::size_t(i)] = "Pet/promo_" + std::to_string(i);
     cb->HideAllBubbles();
     refs.bubbles = cb;
+
+    // The second animation controller, on its own object with its own animator and table;
+    // its props stay hidden until one of its operations shows them.
+    GameObject* caObj = Object(e, "ControlAnimations", {});
+    caObj->SetActive(false);
+    auto* ca = caObj->AddComponent<ControlAnimations>();
+    ControlAnimations::Table caTable = ControlAnimations::LoadTable();
+    ca->animArray = caTable.rows;
+    ca->avatarAnimator = Object(e, "ControlAnimationsAvatar", {}, caObj)->AddComponent<Animator>();
+    ca->listeningObj = listening;
+    GameObject** props[] = {&ca->egg1, &ca->egg2, &ca->cake1, &ca->cake2, &ca->thermoMGame, &ca->platoGame, &ca->carrotGame};
+    const char* propNames[] = {"Egg1", "Egg2", "Cake1", "Cake2", "ThermoMGame", "PlatoGame", "CarrotGame"};
+    for (std::size_t i = 0; i < std::size(props); ++i) {
+        *props[i] = Object(e, propNames[i], {}, caObj);
+        (*props[i])->SetActive(false);
+    }
+    caObj->SetActive(true);
+    refs.controlAnimations = ca;
 
     auto* touch = pet->AddComponent<AvatarHitDetector>();
     touch->BubbleControler = cb;

@@ -11,6 +11,7 @@ class AnimController;
 class AvatarHitDetector;
 class ControlBubbles;
 class MicControlC;
+class ControlAnimations;
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ struct PetRefs {
     engine::GameObject* listenBubble = nullptr;
     engine::GameObject* listening = nullptr;  // the listening object (switching it on listens)
     MicControlC* mic = nullptr;
+    ControlAnimations* controlAnimations = nullptr;  // the second animation controller
 };
 
 PetRefs BuildPet(engine::Engine& e);

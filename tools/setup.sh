@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-noto-cjk
-  libstb-dev librsvg2-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
+  libstb-dev librsvg2-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libidn2-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnotify-dev
   xvfb xauth
   mono-runtime mono-mcs clang libclang-rt-14-dev

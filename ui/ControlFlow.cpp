@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "core/ConstSet.hpp"
+#include "core/PlayerAge.hpp"
 #include "core/StoredDate.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "rooms/AnimController.hpp"
+#include "rooms/EnergyControllerTutorial.hpp"
 #include "ui/CallByName.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
 #include "ui/ControlRooms.hpp"
@@ -107,7 +109,8 @@ void ControlFlow::Start() {
     ConstSet::fromBrushingRoomForControlFlow = false;
     // The catch-up has already opened the mini-games panel, the bathroom or the bedroom.
     const bool returning = ConstSet::fromMiniGames || fromBrushing || PlayerPrefs::GetInt("LeftToSleep", 0) == 1;
-    if (!returning) ActivateLivingRoom();
+    // The tutorial always begins in the living room, whatever the house left behind.
+    if (!returning || EnergyControllerTutorial::isTutorial) ActivateLivingRoom();
     ClearStaleVideoOffers();
 }
 
@@ -291,7 +294,15 @@ void ControlFlow::FullScreenPrivacy() { Record("FullScreenPrivacy"); Panel(int(F
 void ControlFlow::FullScreenCredits() { Record("FullScreenCredits"); Panel(int(FS::Credits)); }
 void ControlFlow::FullScreenLoadGame() { Record("FullScreenLoadGame"); Panel(int(FS::LoadGame)); }
 void ControlFlow::FullScreenSaveGame() { Record("FullScreenSaveGame"); Panel(int(FS::SaveGame)); }
-void ControlFlow::FullScreenSubScribe() { Record("FullScreenSubScribe"); Panel(int(FS::Subscribe)); }
+void ControlFlow::FullScreenSubScribe() {
+    Record("FullScreenSubScribe");
+    // The newsletter asks for a name and an e-mail address: never of a child.
+    if (PlayerAge::IsUnderAge()) {
+        engine::Log::Info("navigator: the newsletter is not offered to players under ", PlayerAge::kAgeGate);
+        return;
+    }
+    Panel(int(FS::Subscribe));
+}
 void ControlFlow::FullScreenWheelOfFortune() { Record("FullScreenWheelOfFortune"); Panel(int(FS::WheelOfFortune)); }
 
 void ControlFlow::FullScreenFoodShop() {

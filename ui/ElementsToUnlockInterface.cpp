@@ -4,6 +4,7 @@
 #include "engine/Log.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
+#include "ui/Localization.hpp"
 
 void ElementsToUnlockInterface::SetElement(int iconIndex, std::string elementName) {
     for (engine::GameObject* g : icons)
@@ -13,10 +14,11 @@ void ElementsToUnlockInterface::SetElement(int iconIndex, std::string elementNam
     else
         engine::Log::Warning("level map item slot: no picture for icon ", iconIndex);
     if (!textt) return;
-    textt->text = std::move(elementName);
+    // Wrapped first, then shaped for the language it is shown in.
     if (engine::Transform* parent = textt->gameObject().transform().parent())
         if (auto* wrap = parent->gameObject().GetComponent<FixTextLevelUpItems>()) {
             wrap->textt = textt;
-            wrap->AdjustTextFunct();
+            elementName = wrap->Wrapped(elementName);
         }
+    Localization::ShowOn(*textt, elementName);
 }

@@ -39,8 +39,10 @@ std::string FixTextLevelUpItems::Wrap(const std::string& text, int limit) {
     return text.substr(0, cut) + "-\n" + text.substr(cut);
 }
 
+std::string FixTextLevelUpItems::Wrapped(const std::string& text) const {
+    return Wrap(text, RowFor(engine::PlayerPrefs::GetString("language", "Engleski"), MaxCharNoInOneRow));
+}
+
 void FixTextLevelUpItems::AdjustTextFunct() {
-    if (!textt) return;
-    const int row = RowFor(engine::PlayerPrefs::GetString("language", "Engleski"), MaxCharNoInOneRow);
-    textt->text = Wrap(textt->text, row);
+    if (textt) textt->text = Wrapped(textt->text);
 }

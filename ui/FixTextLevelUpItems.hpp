@@ -21,6 +21,8 @@ public:
 
     // Wraps the text's current content, with the row the stored language asks for.
     void AdjustTextFunct();
+    // `text` wrapped with the row the stored language asks for.
+    std::string Wrapped(const std::string& text) const;
     // The row length for a language name: Spanish names run longer.
     static int RowFor(std::string_view language, int defaultRow = kDefaultRow);
     // `text` wrapped at `limit` characters (code points, not bytes).

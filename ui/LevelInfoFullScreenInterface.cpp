@@ -10,6 +10,7 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/LevelInfoMap.hpp"
 #include "ui/LevelUpGrowFullScreenInterface.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 void ClickSound() {
@@ -41,7 +42,7 @@ void LevelInfoFullScreenInterface::OnEnable() {
 
 void LevelInfoFullScreenInterface::CheckSizeText() {
     for (engine::TextMesh* t : size)
-        if (t) t->text = LevelUpGrowFullScreenInterface::StageName(ConstSet::size);
+        if (t) Localization::ShowOn(*t, LevelUpGrowFullScreenInterface::StageName(ConstSet::size));
 }
 
 void LevelInfoFullScreenInterface::SetMapActive() {
@@ -57,8 +58,8 @@ void LevelInfoFullScreenInterface::SetInfoActive() {
 }
 
 void LevelInfoFullScreenInterface::ShowInfoTexts() {
-    if (petName) petName->text = engine::PlayerPrefs::GetString(LevelInfoMap::kNameKey, LevelInfoMap::kDefaultName);
-    if (levelNumber) levelNumber->text = std::to_string(ConstSet::level);
+    if (petName) Localization::ShowOn(*petName, engine::PlayerPrefs::GetString(LevelInfoMap::kNameKey, LevelInfoMap::kDefaultName));
+    if (levelNumber) Localization::ShowOn(*levelNumber, std::to_string(ConstSet::level));
 }
 
 void LevelInfoFullScreenInterface::ActivateWithoutElements() {

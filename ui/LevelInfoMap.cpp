@@ -221,9 +221,9 @@ void LevelInfoMap::RealSetElements(int levelIndex, bool positionCharacter) {
     const int cap = levelIndex <= 1 || levelIndex >= kLastLevel ? 0 : levelIndex > 61 ? 2 : kSlots;
     ShowSlots(std::min(filled_, cap));
     if (unlockText) {
-        unlockText->text = _level < levelIndex
-                               ? Localization::GetText2(kReachLevelText) + " " + std::to_string(levelIndex)
-                               : Localization::GetText2(kReachedText);
+        Localization::ShowOn(*unlockText, _level < levelIndex
+                                              ? Localization::GetText2(kReachLevelText) + " " + std::to_string(levelIndex)
+                                              : Localization::GetText2(kReachedText));
     }
     SetMapPositionOpenMenu(levelIndex);
     if (positionCharacter) SetJumpingCharacterPosition(levelIndex);
@@ -242,7 +242,14 @@ void LevelInfoMap::SetElement(int levelIndex, int dress, int catIndex, std::stri
 
 void LevelInfoMap::ShowSlots(int count) {
     for (int i = 0; i < kSlots; ++i)
-        if (engine::Transform* slot = elements[std::size_t(i)]) slot->gameObject().SetActive(i < count);
+        if (engine::Transform* slot = elements[std::size_t(i)]) {
+            slot->gameObject().SetActive(i < count);
+            if (slotSpacing > 0 && i < count) {
+                engine::Vec3 p = slot->localPosition();
+                p.x = (float(i) - float(count - 1) / 2) * slotSpacing;
+                slot->SetLocalPosition(p);
+            }
+        }
 }
 
 void LevelInfoMap::DeactivateElements() { ShowSlots(0); }

@@ -60,6 +60,7 @@ public:
     engine::GameObject* buttonsHolder = nullptr;
     engine::TextMesh* unlockText = nullptr;
     std::array<engine::Transform*, kSlots> elements{};
+    float slotSpacing = 0;  // between the slots' centres; fewer items sit centred
     NameInputField* nameField = nullptr;
     engine::TextMesh* PlaceholderName = nullptr;
     UnlockedItemsQuery unlockedItems;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 constexpr int kPassed = 1, kCurrent = 4, kLocked = 6;
@@ -37,5 +38,6 @@ void LevelInfoMapButton::SetNumber(int level) {
     if (transform().childCount() < 3) return;
     const engine::Transform* number = transform().GetChild(2);
     for (int i = 0; i < 2 && i < number->childCount(); ++i)
-        if (auto* t = number->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) t->text = std::to_string(level);
+        if (auto* t = number->GetChild(i)->gameObject().GetComponent<engine::TextMesh>())
+            Localization::ShowOn(*t, std::to_string(level));
 }

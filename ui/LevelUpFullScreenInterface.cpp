@@ -16,6 +16,7 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/FullScreenController.hpp"
 #include "ui/LevelUpItemsInterface.hpp"
+#include "ui/Localization.hpp"
 #include "ui/StarMoving.hpp"
 
 namespace {
@@ -69,9 +70,9 @@ void LevelUpFullScreenInterface::StartStarFlight() {
 
 void LevelUpFullScreenInterface::SetLevelTexts() {
     for (engine::TextMesh* t : lvlNo)
-        if (t) t->text = std::to_string(ConstSet::level);
+        if (t) Localization::ShowOn(*t, std::to_string(ConstSet::level));
     for (engine::TextMesh* t : coinsCount)
-        if (t) t->text = "+" + std::to_string(ConstSet::coinsForNextLevel);
+        if (t) Localization::ShowOn(*t, "+" + std::to_string(ConstSet::coinsForNextLevel));
 }
 
 void LevelUpFullScreenInterface::OnEnable() {
@@ -148,7 +149,14 @@ void LevelUpFullScreenInterface::SetIconsFinished() {
     // Slots past the items found are cleared, so no earlier level's item stays on show.
     const int filled = std::min(numberOfElements, kSlots);
     for (int i = 0; i < kSlots; ++i)
-        if (engine::Transform* slot = unlockObjects[std::size_t(i)]) slot->gameObject().SetActive(i < filled);
+        if (engine::Transform* slot = unlockObjects[std::size_t(i)]) {
+            slot->gameObject().SetActive(i < filled);
+            if (slotSpacing > 0 && i < filled) {
+                engine::Vec3 p = slot->localPosition();
+                p.x = (float(i) - float(filled - 1) / 2) * slotSpacing;
+                slot->SetLocalPosition(p);
+            }
+        }
     if (filled < 1) catIndexElement1 = -1;
     if (filled < 2) catIndexElement2 = -1;
     if (filled < 3) catIndexElement3 = -1;

@@ -43,6 +43,9 @@ public:
     // The catalogues' query of the items a level unlocks.
     UnlockedItemsQuery unlockedItems;
     std::array<engine::Transform*, kSlots> unlockObjects{};
+    // Distance between the slots' centres: fewer items sit centred. 0 keeps the
+    // slots where the scene put them.
+    float slotSpacing = 0;
     // Shown above the slots while the level brings any item.
     engine::GameObject* itemsHeading = nullptr;
     // Offers the video that doubles the reward; shown while one is ready.

@@ -8,6 +8,7 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "services/Comunication.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 constexpr const char* kGrowTask = "StandardAnim";
@@ -35,7 +36,7 @@ std::string LevelUpGrowFullScreenInterface::StageName(int size) {
 
 void LevelUpGrowFullScreenInterface::CheckSizeText() {
     for (engine::TextMesh* t : sizeTexts)
-        if (t) t->text = StageName(ConstSet::size);
+        if (t) Localization::ShowOn(*t, StageName(ConstSet::size));
 }
 
 void LevelUpGrowFullScreenInterface::ShowDecorations(bool on) {
@@ -62,17 +63,19 @@ void LevelUpGrowFullScreenInterface::OnDisable() {
     const bool leaving = gameObject().destroyed();
     if (!leaving) ShowDecorations(true);
     // The room's pet never stays hidden behind a growth cut short.
-    if (!leaving && mainAvatar) mainAvatar->SetActive(true);
+    if (!leaving && standingIn_) SetAvatar(false);
     LevelUpFullScreenInterface::OnDisable();
 }
 
 void LevelUpGrowFullScreenInterface::SetAvatar(bool start) {
     if (!start) {
+        standingIn_ = false;
         if (mainAvatar) mainAvatar->SetActive(true);
         return;
     }
     if (!mainAvatar || !levelUpAvatar) return;
     mainAvatar->SetActive(false);
+    standingIn_ = true;
     engine::Transform& copy = levelUpAvatar->transform();
     const engine::Transform& pet = mainAvatar->transform();
     const engine::Vec3 at = pet.position();

@@ -50,4 +50,5 @@ protected:
 private:
     engine::Task StandardAnim();
     void ShowDecorations(bool on);
+    bool standingIn_ = false;  // the copy stands in for the room's pet
 };

@@ -5,6 +5,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
+#include "ui/Localization.hpp"
 
 LevelUpItemsInterface::LevelUpItemsInterface() {}
 
@@ -15,10 +16,11 @@ void LevelUpItemsInterface::SetElement(int iconIndex, std::string elementName) {
         engine::Log::Warning("level-up item slot: no picture for icon ", iconIndex);
     }
     if (!text) return;
-    text->text = std::move(elementName);
+    // Wrapped first, then shaped for the language it is shown in.
     if (engine::Transform* parent = text->gameObject().transform().parent())
         if (auto* wrap = parent->gameObject().GetComponent<FixTextLevelUpItems>()) {
             wrap->textt = text;
-            wrap->AdjustTextFunct();
+            elementName = wrap->Wrapped(elementName);
         }
+    Localization::ShowOn(*text, elementName);
 }

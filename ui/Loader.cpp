@@ -5,16 +5,10 @@
 #include "core/ConstSet.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "rooms/EnergyControllerTutorial.hpp"
 
 int Loader::Route(int activeScene) {
-    if (activeScene > 2) {
-        if (ConstSet::firstTimeUser) {
-            ConstSet::firstTimeUser = false;
-            ConstSet::sceneIndexToLoad = kTutorialScene;
-        } else {
-            ConstSet::sceneIndexToLoad = kMainScene;
-        }
-    }
+    if (activeScene > 2) ConstSet::sceneIndexToLoad = ConstSet::firstTimeUser ? kTutorialScene : kMainScene;
     return ConstSet::sceneIndexToLoad;
 }
 
@@ -23,10 +17,19 @@ void Loader::OnEnable() {
     started_ = true;
     if (GPlaySkripta) GPlaySkripta->SetActive(true);
     if (Ugasi) Ugasi->SetActive(false);
+    const bool firstTime = engine().activeScene() > 2 && ConstSet::firstTimeUser;
     int target = Route(engine().activeScene());
     if (!engine().sceneTable().Has(target)) {
-        engine::Log::Warning("loader: there is no scene ", target, "; loading the house instead");
+        engine::Log::Error("loader: there is no scene ", target, " to load; loading the house instead");
         target = kMainScene;
+    }
+    // The first-time mark is used up by the tutorial only; the tutorial keeps the
+    // first-time funnel going for the run the mark brought it.
+    if (firstTime && target == kTutorialScene) {
+        ConstSet::firstTimeUser = false;
+        EnergyControllerTutorial::firstTimeRun = true;
+    } else if (target != kTutorialScene) {
+        EnergyControllerTutorial::firstTimeRun = false;
     }
     async = engine().LoadSceneAsync(target);
 }

@@ -18,6 +18,7 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "services/ControlNotifications.hpp"
+#include "services/EmailSubscription.hpp"
 #include "ui/ArabicShaper.hpp"
 #include "ui/TextIds.hpp"
 
@@ -370,6 +371,7 @@ void Localization::ChangeLanguage(std::string language) {
     HandItemNames(engine(), DressUpCharacter, items_);
     if (LevelControler) LevelControler->SetLevelText();
     HandNotificationTexts(NotifControler, notifications_);
+    if (Subscription) Subscription->Localize(subscription_.texts, subscription_.scales);
     SetStaticStrings();
     engine().SendMessageTo("ControlBubbles", "RefreshPromotionTexts");
 }

@@ -27,6 +27,7 @@ class GameObject;
 class LevelController;
 class DressCharacter;
 class ControlNotifications;
+class EmailSubscription;
 
 class Localization : public engine::Component {
 public:
@@ -118,6 +119,7 @@ public:
     DressCharacter* DressUpCharacter = nullptr;
     LevelController* LevelControler = nullptr;
     ControlNotifications* NotifControler = nullptr;
+    EmailSubscription* Subscription = nullptr;  // the newsletter form
     bool basicPosAndScalesSet = false;
 
     void Awake() override;

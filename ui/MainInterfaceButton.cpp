@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/NeedModel.hpp"
 #include "services/Comunication.hpp"
 #include "ui/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
@@ -76,7 +77,7 @@ void MainInterfaceButton::ButtonClicked() {
     auto roomButton = [&](int target, void (ControlFlow::*open)()) {
         if (room != target && cf) (cf->*open)();
         if (controller)
-            if (auto* energy = controller->GetComponent<EnergyController>()) energy->ShowPercentages(target);
+            if (auto* energy = controller->GetComponent<NeedModel>()) energy->ShowPercentages(target);
     };
     auto coinsShop = [&] {
         if (Comunication::cs) Comunication::cs->LogujFirebase("shop_btn_home_click");

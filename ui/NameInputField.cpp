@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ void NameInputField::SetText(std::string s) {
 }
 
 void NameInputField::Refresh() {
-    if (textComponent) textComponent->text = text_;
+    if (textComponent) Localization::ShowOn(*textComponent, text_);
     if (placeholder) placeholder->gameObject().SetActive(text_.empty() && !focused_);
     if (caret) caret->SetActive(focused_ && std::fmod(blink_, 1.0) < 0.5);
 }

@@ -15,6 +15,11 @@ using hubtest::LoneHub;
 using Strings = std::vector<std::string>;
 
 struct EntryScene : Game {
+    // Someone who has had the tutorial: the entry scene leads to the house.
+    void ReturningPlayer() {
+        prefs().SetString("firstTimeUser", "sadinikadvise");
+        prefs().SetString("TutorialShown", "aaa");
+    }
     // The entry screen waits for the entry advert's load; here it fails to fill.
     void Enter() {
         e.LoadSceneNow(13);
@@ -40,13 +45,13 @@ TEST(StartUpChain, AFirstStartStoresTheFreshInstallKeysAndChoosesTheTutorial) {
     EXPECT_NEAR(StoredDate::Load("OldExitTime", {}).ToUnixSeconds(), now.ToUnixSeconds(), 1.0);
     EXPECT_NEAR(StoredDate::Load("VremePrvogPaljenjaRetention", {}).ToUnixSeconds(), now.ToUnixSeconds(), 1.0);
     EXPECT_EQ(ConstSet::sceneIndexToLoad, 11);
-    // The loading screen of the entry scene is on and, with no tutorial scene yet, says so.
+    // The loading screen of the entry scene is on and takes the player to the tutorial.
     ASSERT_NE(g.e.Find("Loader"), nullptr);
-    EXPECT_TRUE(g.log.Has("there is no scene 11"));
+    EXPECT_FALSE(g.log.Has("there is no scene"));
     EXPECT_FALSE(g.e.Find("ReklamaNaPocetku"));
     EXPECT_EQ(g.doubles.Events(), (Strings{"ftu1_2_loading_screen_imp", "ftu1_6_loading_screen_imp"}));
     g.Seconds(1);
-    EXPECT_EQ(g.e.activeScene(), 1);
+    EXPECT_EQ(g.e.activeScene(), 11);
 }
 
 TEST(StartUpChain, AReturningPlayerCountsTheSessionGetsNoGiftAndReachesTheHouse) {
@@ -187,6 +192,7 @@ TEST(StartUpChain, TheSettingsCheckAppliesTheStoredSwitches) {
 
 TEST(HubLifecycle, ALaterHubDestroysItselfAndTheFirstSurvivesLoads) {
     EntryScene g;
+    g.ReturningPlayer();
     g.Enter();
     Comunication* first = Comunication::cs;
     ASSERT_NE(first, nullptr);
@@ -205,6 +211,7 @@ TEST(HubLifecycle, ALaterHubDestroysItselfAndTheFirstSurvivesLoads) {
 
 TEST(HubLifecycle, EverySceneLoadCancelsThePendingReminders) {
     EntryScene g;
+    g.ReturningPlayer();
     g.Enter();
     g.Seconds(1);
     ASSERT_EQ(g.e.activeScene(), 1);

@@ -49,7 +49,7 @@ int Launch(const hubtest::TempDir& dir, const std::string& name, const std::stri
     return std::system(cmd.c_str());
 }
 
-TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrder) {
+TEST(TwoStarts, AFreshInstallReachesTheTutorialThenASecondLaunchTheHouseAndBothStartsLogInOrder) {
     hubtest::TempDir dir("two-starts");
     // A fresh install asks the year of birth and the consent; the second launch asks nothing.
     const std::string gate = "frames 10\n"
@@ -71,6 +71,7 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     EXPECT_FALSE(first["OldExitTime"].empty());
     EXPECT_FALSE(first["VremePrvogPaljenjaRetention"].empty());
     EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "0LivingRoom"));
+    EXPECT_TRUE(Contains(Lines(dir.path / "first-objects.txt"), "SkipTutorialBut")) << "the first start is the tutorial";
 
     // Before the second launch the remote configuration turns on the device
     // segmentation and this machine's cloud function says it is a high-value device.
@@ -87,10 +88,13 @@ TEST(TwoStarts, AFreshInstallThenASecondLaunchReachTheHouseAndLogBothStartsInOrd
     EXPECT_EQ(second["kolicinaNamirnicaPotions"], first["kolicinaNamirnicaPotions"]) << "one gift only";
     EXPECT_EQ(second["DeviceSegmentationComplete"], "true");
     EXPECT_TRUE(Contains(Lines(dir.path / "second-objects.txt"), "0LivingRoom"));
+    EXPECT_FALSE(Contains(Lines(dir.path / "second-objects.txt"), "SkipTutorialBut")) << "the second is the house";
 
     std::vector<std::string> expected = {
         R"({"service":"analytics","event":"ftu1_2_loading_screen_imp"})",
         R"({"service":"analytics","event":"ftu1_6_loading_screen_imp"})",
+        R"({"service":"analytics","event":"ftu1_7_tut_1_imp"})",
+        R"({"service":"analytics","event":"Tutorial_Step_01_Tutorial_Started"})",
         R"({"service":"analytics","event":"device_high_ltv_world"})",
         R"({"service":"attribution","event":"device_high_ltv_world"})",
     };

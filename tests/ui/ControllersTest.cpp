@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ConstSet.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "rooms/EnergyControllerTutorial.hpp"
 #include "ui/Align.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/DialogController.hpp"
@@ -138,10 +140,10 @@ TEST(Loader, RoutesByTheSceneItRunsIn) {
         bool firstTimeAfter;
     } cases[] = {
         {13, false, 12, 1, false},  // a brushing start of a returning player goes to the house
-        {13, true, 1, 11, false},   // the very first run goes to the tutorial, once
+        {13, true, 1, 11, true},    // the very first run goes to the tutorial (the load uses the mark up)
         {11, false, 1, 1, false},   // the tutorial leads to the house
         {12, false, 12, 1, false},  // so does the brushing room
-        {5, true, 3, 11, false},
+        {5, true, 3, 11, true},
         {1, false, 12, 12, false},  // the house goes where it was told
         {1, true, 12, 12, true},
         {2, false, 1, 1, false},  // the dentist loads the stored index unchanged
@@ -213,8 +215,12 @@ TEST(Loader, BarScaleIsFourTimesTheProgress) {
     }
 }
 
-TEST(Loader, AMissingTargetFallsBackToTheHouse) {
+TEST(Loader, AMissingTargetFallsBackToTheHouseWithAnErrorAndKeepsTheFirstTimeMark) {
     Fresh fresh;
+    std::vector<std::string> errors;
+    engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel l, std::string_view m) {
+        if (l >= engine::LogLevel::Error) errors.emplace_back(m);
+    });
     engine::Engine e;
     e.sceneTable().Register(1, "House", [](engine::Engine& en) { en.CreateObject("House"); });
     e.sceneTable().Register(13, "Entry", [](engine::Engine& en) {
@@ -226,8 +232,40 @@ TEST(Loader, AMissingTargetFallsBackToTheHouse) {
     ConstSet::firstTimeUser = true;  // the tutorial is not in this table
     e.FindObjectOfType<Loader>(true)->gameObject().SetActive(true);
     for (int i = 0; i < 20 && e.activeScene() == 13; ++i) e.Frame(1.0 / 60);
+    engine::Log::SetSink(previous);
     EXPECT_EQ(e.activeScene(), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no scene 11"), std::string::npos) << errors[0];
+    // The tutorial did not load, so the next start still brings the player to it.
+    EXPECT_TRUE(ConstSet::firstTimeUser);
+}
+
+TEST(Loader, TheFirstTimeMarkIsUsedUpWhenTheTutorialLoads) {
+    Fresh fresh;
+    engine::Engine e;
+    e.sceneTable().Register(1, "House", [](engine::Engine& en) { en.CreateObject("House"); });
+    e.sceneTable().Register(11, "Tutorial", [](engine::Engine& en) {
+        engine::GameObject* g = en.CreateObject("Loader");
+        g->SetActive(false);
+        g->AddComponent<Loader>();
+    });
+    e.sceneTable().Register(13, "Entry", [](engine::Engine& en) {
+        engine::GameObject* g = en.CreateObject("Loader");
+        g->SetActive(false);
+        g->AddComponent<Loader>();
+    });
+    e.LoadSceneNow(13);
+    ConstSet::firstTimeUser = true;
+    e.FindObjectOfType<Loader>(true)->gameObject().SetActive(true);
+    for (int i = 0; i < 20 && e.activeScene() == 13; ++i) e.Frame(1.0 / 60);
+    ASSERT_EQ(e.activeScene(), 11);
     EXPECT_FALSE(ConstSet::firstTimeUser);
+    // The tutorial of this run still counts as a first-time one, until it is left.
+    EXPECT_TRUE(EnergyControllerTutorial::firstTimeRun);
+    e.FindObjectOfType<Loader>(true)->gameObject().SetActive(true);
+    for (int i = 0; i < 20 && e.activeScene() == 11; ++i) e.Frame(1.0 / 60);
+    EXPECT_EQ(e.activeScene(), 1);
+    EXPECT_FALSE(EnergyControllerTutorial::firstTimeRun);
 }
 
 TEST(Logo, ChosenByLanguage) {

@@ -107,11 +107,16 @@ TEST(LevelUpScreen, TwoItemsHideTheThirdSlotAndTheNextLevelShowsThreeAgain) {
     h.Items(2, {kFive[0], kFive[1]});
     h.Open(2, 4);
     EXPECT_EQ(h.ShownNames(2), (std::vector<std::string>{"Party hat", "Tiles"}));
+    auto x = [&](int slot) { return h.screen(2).unlockObjects[std::size_t(slot)]->localPosition().x; };
+    EXPECT_FLOAT_EQ(x(0), -x(1)) << "two items sit centred";
+    EXPECT_LT(x(0), 0);
     h.panels().FullScreenOff();
     h.e.Frame(1.0 / 60);
     h.Items(2, {kFive[2], kFive[3], kFive[4]});
     h.Open(2, 5);
     EXPECT_EQ(h.ShownNames(2), (std::vector<std::string>{"Sheets", "Console", "Towel"}));
+    EXPECT_FLOAT_EQ(x(1), 0);
+    EXPECT_FLOAT_EQ(x(0), -x(2));
 }
 
 TEST(LevelUpScreen, ItemNamesAreWrappedInTheirSlot) {

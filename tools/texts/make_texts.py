@@ -9,7 +9,7 @@ that folder in English.txt. Every language must give every key a non-empty text;
 the script stops with the missing ones listed otherwise.
 
 Keys are grouped by prefix: "ui." for Interfejs, "nt." for Notifikacije and
-"mg." for MiniGamesExternal.
+"mg." for MiniGamesExternal, "sb." for Subscription.
 
 Run from anywhere:  python3 tools/texts/make_texts.py
 """
@@ -34,6 +34,7 @@ FOLDERS = {
     "ui": ("Interfejs", "Interfejs", "text"),
     "nt": ("Notifikacije", "Notifikacije", "notif"),
     "mg": ("MiniGamesExternal", "MiniGamesExternal", "text"),
+    "sb": ("Subscription", "Subscription", "text"),
 }
 
 # The cross-promoted games keep their names in every language.

@@ -135,8 +135,13 @@ bool SdlBackend::PollEvents(Engine& engine) {
         switch (ev.type) {
             case SDL_QUIT: open = false; break;
             case SDL_TEXTINPUT:
-                if (in.textInputWanted()) in.QueueText(ev.text.text);
+                if (in.textInputWanted()) {
+                    in.QueueComposition({});
+                    in.QueueText(ev.text.text);
+                }
                 break;
+            // An input method composing a character (before it commits it as text).
+            case SDL_TEXTEDITING: in.QueueComposition(ev.edit.text); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
                 break;
