@@ -51,6 +51,7 @@ constexpr int kBubbleOrder = 33;
 constexpr int kScreenOrder = 70;
 
 // Interface texts of the tutorial (entries of Lokalizacija/Interfejs).
+constexpr int kOk = 1;
 constexpr int kSkipTutorial = 92;
 constexpr int kNameYourPet = 93;
 constexpr int kWellDone = 95;
@@ -228,7 +229,7 @@ GameObject* BuildNamingScreen(Engine& e, GameObject* loader, Camera* cam, GameOb
     label->gameObject().AddComponent<FitText>()->maxWidth = 3.2f;
     Button(e, "EditDugme", {2.15f, 1.9f, -0.1f}, root, "Tutorial/pencil", {0.72f, 0.72f}, kScreenOrder + 4);
     GameObject* ok = Button(e, "OkDugme", {0, 0.6f, -0.1f}, root, "Ui/button_ok", {1.8f, 0.7f}, kScreenOrder + 4);
-    Text(Object(e, "Label", {0, 0.02f, -0.01f}, ok), "OK", 30, Color::White(), kScreenOrder + 5);
+    Said(e, "Label", {0, 0.02f, -0.01f}, ok, root, kOk, 30, 1.5f, kScreenOrder + 5, Color::White());
     auto* screen = root->AddComponent<NameYourPet>();
     screen->HudCamera = cam;
     screen->kontrolaAnimacije = hidden;
