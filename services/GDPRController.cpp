@@ -131,12 +131,10 @@ void GDPRController::FormLoaded(std::shared_ptr<platform::ConsentForm> form, pla
 }
 
 void GDPRController::HandFormTexts() {
-    LocalizationManager* t = LocalizationManager::instance;
-    if (!t) return;
+    using L = LocalizationManager;
     platform::ConsentService::Current().SetFormTexts(
-        {t->ReturnLocalizedText(kTitleText), ui::WrapToColumns(t->ReturnLocalizedText(kBodyText), kFormColumns),
-         t->ReturnLocalizedText(kAgreeText), t->ReturnLocalizedText(kDeclineText),
-         LocalizationManager::RenderTag(t->language())});
+        {L::GateText(kTitleText), ui::WrapToColumns(L::GateText(kBodyText), kFormColumns), L::GateText(kAgreeText),
+         L::GateText(kDeclineText), L::RenderTag(L::SystemLanguage())});
 }
 
 void GDPRController::ShowForm() {
