@@ -28,7 +28,7 @@ bool DDevCol::ExtentOf(const engine::Collider& c, Extent& out) {
         const engine::Vec3 centre = t.TransformPoint(sphere->center);
         const engine::Vec3 s = t.lossyScale();
         const float r = sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-        out = {centre.x - r, centre.y - r, centre.x + r, centre.y + r};
+        out = {centre.x - r, centre.y - r, centre.x + r, centre.y + r, true};
         return true;
     }
     return false;

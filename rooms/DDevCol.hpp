@@ -25,9 +25,17 @@ public:
     void OnDisable() override;
 
     // The extent of a collider in the picture's plane (x, y of its corners in the world).
+    // A sphere keeps its round outline, so two round ones meet only when their
+    // centres are closer than their radii together.
     struct Extent {
         float minX, minY, maxX, maxY;
+        bool round = false;
         bool Overlaps(const Extent& o) const {
+            if (round && o.round) {
+                const float dx = (minX + maxX - o.minX - o.maxX) / 2, dy = (minY + maxY - o.minY - o.maxY) / 2;
+                const float r = (maxX - minX + o.maxX - o.minX) / 2;
+                return dx * dx + dy * dy <= r * r;
+            }
             return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
         }
     };

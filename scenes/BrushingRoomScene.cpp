@@ -146,7 +146,7 @@ void BuildBrushingRoomScene(Engine& e) {
                         FaceClips());
     room->characterAnim = face.animator;
     GameObject* body = Object(e, "VellopBody", {kMouthAt.x, kMouthAt.y, -0.1f}, face.rig);
-    Teeth(e, body, 0.72f, -0.88f, 0.57f, {0.53f, 0.57f}, {1, 0.86f, 0.5f, 1}, 4);
+    Teeth(e, body, 0.62f, -0.7f, 0.57f, {0.53f, 0.57f}, {1, 0.86f, 0.5f, 1}, 4);
     body->AddComponent<BrushRoomBodyColor>();
     room->VellopBody = &body->transform();
 
