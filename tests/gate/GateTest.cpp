@@ -2,7 +2,6 @@
 // with every consent answer arriving from a worker thread.
 #include <gtest/gtest.h>
 
-#include "core/UserAge.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "services/OnlineConnectionController.hpp"

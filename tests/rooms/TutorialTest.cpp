@@ -590,3 +590,47 @@ TEST(TextInput, ACompositionReachesTheGameOnlyWhileItWantsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TutorialScene, APetHeldDownIsPettedToTheEndByThreeTickles) {
+    Tutorial g;
+    g.Seconds(0.5);
+    const engine::Vec2 belly{270, 240};
+    g.e.input().QueuePress(belly);
+    g.Frames(1);
+    EXPECT_EQ(g.t().currentState, S::CurrentlyPetting);
+    EXPECT_EQ(g.t().getLivingRoomEnergy(), 35);
+    g.Seconds(0.5);
+    EXPECT_EQ(g.t().getLivingRoomEnergy(), 100);
+    EXPECT_EQ(g.t().currentState, S::ImHungry) << "full fun ends the petting with the finger still down";
+    EXPECT_NE(g.e.Find("KitchenBut"), nullptr);
+    g.e.input().QueueRelease(belly);
+    g.Frames(1);
+    EXPECT_EQ(g.t().currentState, S::ImHungry);
+}
+
+TEST(TutorialScene, AHandStepsAsideWhileTheFingerIsDownAndComesBackAfter) {
+    Tutorial g;
+    GameObject* hand0 = g.t().Hands[0];
+    EXPECT_TRUE(hand0->activeSelf()) << "the scene starts pointing at the pet";
+    g.e.input().QueuePress({40, 500});
+    g.Frames(1);
+    EXPECT_FALSE(hand0->activeSelf());
+    g.e.input().QueueRelease({40, 500});
+    g.Frames(1);
+    g.Seconds(0.2);
+    EXPECT_FALSE(hand0->activeSelf());
+    g.Seconds(0.2);
+    EXPECT_TRUE(hand0->activeSelf());
+    // In the night's state the hand after a touch is the dialog's, not the lamp's.
+    g.t().currentState = S::Sleeping;
+    g.e.input().QueuePress({40, 500});
+    g.Frames(1);
+    g.e.input().QueueRelease({40, 500});
+    g.Seconds(0.7);
+    EXPECT_TRUE(g.t().Hands[8]->activeSelf());
+    EXPECT_FALSE(g.t().Hands[7]->activeSelf());
+}
+
+}  // namespace
