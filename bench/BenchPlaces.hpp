@@ -93,9 +93,12 @@ inline bool GoTo(engine::Engine& e, engine::Backend& backend, const Place& place
     platform::InstallDesktopServices(e.config().dataDir);
     scenes::RegisterAll(e.sceneTable());
     backend.Attach(e);
+    if (place.returning) {
+        // A player who has been through the start and the tutorial before.
+        e.prefs().SetString("firstTimeUser", "aaa");
+        e.prefs().SetString("TutorialShown", "aaa");
+    }
     e.LoadSceneNow(place.scene);
-    // As the walk through the house is scripted in the scenario tests.
-    if (place.returning) e.prefs().SetString("firstTimeUser", "aaa");
     for (const Step& s : place.walk) {
         for (int i = 0; i < s.frames; ++i) engine::RunFrame(e, backend);
         if (s.tap && !Tap(e, backend, s.tap)) {

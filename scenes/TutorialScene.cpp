@@ -270,7 +270,7 @@ void BuildTutorialScene(Engine& e) {
     GameObject* skip = Object(e, "SkipTutorialBut", {1.55f, -4.32f, 0}, hud.root);
     Sprite(skip, "Ui/button_orange", {1.9f, 0.62f}, Color::White(), 22);
     Hit(skip, {1.9f, 0.62f});
-    Said(e, "Label", {0, 0.02f, -0.01f}, skip, skip, kSkipTutorial, 20, 1.6f, 31, Color::White());
+    Said(e, "Label", {0, 0.02f, -0.01f}, skip, skip, kSkipTutorial, 20, 1.45f, 31, Color::White());
     auto* skipButton = skip->AddComponent<MainInterfaceButton>();
     skipButton->MainIButton = ConstSet::MainIButtons::SkipTutorialBut;
     hud.buttons.push_back(skipButton);

@@ -368,3 +368,21 @@ TEST(DentistConsole, RestsDuringTheTutorialAndLeadsToTheOfficeFromTheHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DentistVisit, TheCloseButtonsHintShowsOncePerInstall) {
+    for (bool shownBefore : {false, true}) {
+        Office o(false, shownBefore ? std::vector<std::string>{"ClickedXForDentistTut"} : std::vector<std::string>{});
+        DentistController& dc = o.dc();
+        dc.finish1 = dc.finish2 = dc.finish3 = true;
+        dc.i4 = DentistController::kDrops - 1;
+        dc.Finished4();
+        EXPECT_EQ(o.Shown("HandX"), !shownBefore) << (shownBefore ? "after an earlier cure" : "the first cure");
+        EXPECT_EQ(o.e.Find("HandX") ? o.e.Find("HandX")->transform().position().x : dc.xButton->transform().position().x,
+                  dc.xButton->transform().position().x);
+        EXPECT_FALSE(o.Shown("Tut"));
+    }
+}
+
+}  // namespace
