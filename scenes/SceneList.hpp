@@ -16,5 +16,6 @@ void BuildGateScene(engine::Engine& engine);
 void BuildMainScene(engine::Engine& engine);
 void BuildEntryScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
+void BuildSmashScene(engine::Engine& engine);
 
 }  // namespace scenes
