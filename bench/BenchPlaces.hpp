@@ -15,6 +15,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "platform/DesktopServices.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace bench {
@@ -29,12 +30,15 @@ struct Place {
     const char* name;
     int scene;
     std::vector<Step> walk;
+    bool returning = true;  // a player who has been here before (a new one sees the start screens)
+    int frames = 0;         // a place that moves on by itself is timed over this many frames only
 };
 
 inline const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
         {"TestScene", 100, {{30, nullptr}}},
-        {"EntryScene", 13, {{30, nullptr}}},
+        // The start screen shows for a second before the loader takes over.
+        {"EntryScene", 13, {{2, nullptr}}, false, 50},
         {"EntryWalkedIntoTheHouse", 13, {{180, "LivingBut"}, {30, nullptr}}},
         {"LivingRoom", 1, {{30, nullptr}}},
         {"Kitchen", 1, {{2, "KitchenBut"}, {30, nullptr}}},
@@ -85,10 +89,15 @@ inline bool Tap(engine::Engine& e, engine::Backend& backend, const char* name) {
 
 // Loads the place's scene and walks there; false (with the reason) when the walk failed.
 inline bool GoTo(engine::Engine& e, engine::Backend& backend, const Place& place, std::string& error) {
+    // The phone's services as the game starts them on the desktop.
+    platform::InstallDesktopServices(e.config().dataDir);
     scenes::RegisterAll(e.sceneTable());
     backend.Attach(e);
-    // A returning player, so the entry scene goes to the house.
-    e.prefs().SetString("firstTimeUser", "aaa");
+    if (place.returning) {
+        // A player who has been through the start and the tutorial before.
+        e.prefs().SetString("firstTimeUser", "aaa");
+        e.prefs().SetString("TutorialShown", "aaa");
+    }
     e.LoadSceneNow(place.scene);
     for (const Step& s : place.walk) {
         for (int i = 0; i < s.frames; ++i) engine::RunFrame(e, backend);

@@ -42,6 +42,7 @@ void BM_HeadlessFrame(benchmark::State& state, const bench::Place& place) {
     }
     for (auto _ : state) RunFrame(e, backend);
     state.counters["drawn"] = double(backend.lastFrame().size());
+    state.counters["scene"] = double(e.activeScene());
 }
 
 // What the game does from its start to its first frame on screen: the engine, the
@@ -50,6 +51,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     bench::DataDir dir;
     for (auto _ : state) {
         Engine e(bench::Config(dir, "start"));
+        platform::InstallDesktopServices(e.config().dataDir);
         scenes::RegisterAll(e.sceneTable());
         sdl::SdlOptions options;
         options.offscreen = true;
@@ -67,10 +69,16 @@ BENCHMARK(BM_StartToFirstFrame)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond)-
 
 const bool registered = [] {
     for (const bench::Place& p : bench::Places()) {
-        benchmark::RegisterBenchmark((std::string("BM_OffscreenFrame/") + p.name).c_str(), BM_OffscreenFrame, p)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BM_HeadlessFrame/") + p.name).c_str(), BM_HeadlessFrame, p)
-            ->Unit(benchmark::kMicrosecond);
+        auto* offscreen =
+            benchmark::RegisterBenchmark((std::string("BM_OffscreenFrame/") + p.name).c_str(), BM_OffscreenFrame, p)
+                ->Unit(benchmark::kMillisecond);
+        auto* headless =
+            benchmark::RegisterBenchmark((std::string("BM_HeadlessFrame/") + p.name).c_str(), BM_HeadlessFrame, p)
+                ->Unit(benchmark::kMicrosecond);
+        if (p.frames > 0) {
+            offscreen->Iterations(p.frames);
+            headless->Iterations(p.frames);
+        }
     }
     return true;
 }();

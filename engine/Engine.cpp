@@ -43,6 +43,12 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     // Everything goes, as when the process ends: disable and destroy callbacks run.
+    // Every root is switched off before any is freed, so a disable callback that
+    // reaches an object under another root still finds it there.
+    std::vector<std::uint64_t> roots;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) roots.push_back((*it)->id());
+    for (std::uint64_t id : roots)
+        if (GameObject* r = Lookup(id)) r->SetActive(false);
     while (!roots_.empty()) DestroyNow(roots_.back());
     tasks_.clear();
     physics2D_.reset();

@@ -1,6 +1,7 @@
 #include "engine/RenderList.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -33,7 +34,8 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
         const Camera* cam = cams_[ci];
         CameraView& v = views_[ci];
         v.camera = cam;
-        v.items.clear();
+        unsorted_.clear();
+        keys_.clear();
         Mat4 view = cam->ViewMatrix();
         for (const Shown& s : shown_) {
             if (!(cam->cullingMask & s.layerBit)) continue;
@@ -67,14 +69,20 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
             const Transform& t = s.component->transform();
             item.world = t.localToWorldMatrix();
             item.depth = view.MultiplyPoint(t.position()).z;
-            v.items.push_back(item);
+            // A depth that is not a number (a degenerate transform) sorts as zero, so the order stays total.
+            float depth = std::isnan(item.depth) ? 0.0f : item.depth;
+            keys_.push_back({item.sortingLayer, item.sortingOrder, depth, std::uint32_t(unsorted_.size())});
+            unsorted_.push_back(item);
         }
-        // Back to front: layer, then order, then the farther first.
-        std::stable_sort(v.items.begin(), v.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        // Back to front: layer, then order, then the farther first; ties in walk order.
+        std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
             if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            return a.depth > b.depth;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.index < b.index;
         });
+        v.items.clear();
+        for (const SortKey& k : keys_) v.items.push_back(unsorted_[k.index]);
     }
     return views_;
 }

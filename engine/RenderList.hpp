@@ -1,6 +1,7 @@
 #pragma once
 // What each camera shows this frame, in drawing order: sprites, texts and
 // particles of shown objects, sorted by layer, order and distance.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,17 @@ private:
         const Component* component;
         unsigned layerBit;
     };
+    // What the drawing order looks at, small enough to sort in place of the items.
+    struct SortKey {
+        int sortingLayer;
+        int sortingOrder;
+        float depth;
+        std::uint32_t index;  // walk order, so equal keys keep it
+    };
     void Walk(const GameObject* g);
     std::vector<CameraView> views_;
+    std::vector<DrawItem> unsorted_;
+    std::vector<SortKey> keys_;
     std::vector<const Camera*> cams_;
     std::vector<Shown> shown_;
 };

@@ -92,6 +92,12 @@ std::optional<std::string> Resources::LoadText(std::string_view rel) {
     return std::string(b->begin(), b->end());
 }
 
+int Resources::UnloadUnusedAssets() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return int(std::erase_if(s.clips, [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 AudioClipPtr Resources::LoadClip(std::string_view name) {
     auto& s = State();
     {

@@ -23,6 +23,8 @@ struct Resources {
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view relative);
     // A clip by name: "Sounds/click" finds Sounds/click.wav or .ogg. Cached.
     static AudioClipPtr LoadClip(std::string_view name);
+    // Drops cached clips nothing else holds; returns how many were dropped.
+    static int UnloadUnusedAssets();
     static bool IsSafeRelative(std::string_view relative);
 };
 

@@ -57,7 +57,8 @@ DesktopOverlay* DesktopOverlay::Open(const std::string& name, const std::string&
     Hit(root, {kScreen.x * 3, kScreen.y * 3});
     Draw(Child(*e, root, "Dim", {0, 0, 0.1f}), "Ui/dim", {kScreen.x * 3, kScreen.y * 3}, kOrder)->color = {0, 0, 0, 0.5f};
     Draw(Child(*e, root, "Card", {0, 0, 0.05f}), "Ui/panel_frame", {4.8f, height}, kOrder + 1);
-    Words(Child(*e, root, "Title", {0, height / 2 - 0.5f, 0}), title, 30, kOrder + 3);
+    // The frame's band is about a quarter of its height; the title sits in its middle.
+    Words(Child(*e, root, "Title", {0, height / 2 - 0.14f * height, 0}), title, 30, kOrder + 3);
     auto* overlay = root->AddComponent<DesktopOverlay>();
     GameObject* x = Child(*e, root, "X", {2.1f, height / 2 - 0.35f, -0.05f});
     Draw(x, "Ui/button_close", {0.6f, 0.6f}, kOrder + 4);

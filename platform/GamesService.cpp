@@ -246,30 +246,33 @@ void DesktopGamesService::ShowLeaderboard(const std::string& board) {
     if (!card) return;
     const auto p = cloud_.ReadProgress();
     const auto it = p.bestScores.find(board);
-    card->AddPicture("Icon", "Ui/icon_star", {0, 1.0f}, {0.9f, 0.9f});
-    card->AddText("Caption", "Your best score", {0, 0.05f}, 24);
-    card->AddText("Best", it == p.bestScores.end() ? "No score yet" : std::to_string(it->second), {0, -0.65f}, 40);
-    card->AddButton("OkButton", "OK", {0, -1.6f}, {1.7f, 0.62f}, "Ui/button_green", nullptr);
+    card->AddPicture("Icon", "Ui/icon_star", {0, 0.5f}, {0.8f, 0.8f});
+    card->AddText("Caption", "Your best score", {0, -0.2f}, 24);
+    card->AddText("Best", it == p.bestScores.end() ? "No score yet" : std::to_string(it->second), {0, -0.85f}, 40);
+    card->AddButton("OkButton", "OK", {0, -1.65f}, {1.7f, 0.62f}, "Ui/button_green", nullptr);
 }
 
 void DesktopGamesService::ShowAchievements() {
     const std::vector<std::string> ids = Settings::Current().GetList("games_achievement_ids");
     const int columns = 8;
     const int rows = std::max(1, int(ids.size() + columns - 1) / columns);
-    DesktopOverlay* card = DesktopOverlay::Open("GamesAchievements", "Achievements", 3.2f + rows * 0.55f);
+    // The card's title band takes about a third of its height.
+    const float height = (rows * 0.55f + 1.9f) / 0.7f;
+    DesktopOverlay* card = DesktopOverlay::Open("GamesAchievements", "Achievements", height);
     if (!card) return;
     const auto p = cloud_.ReadProgress();
     int unlocked = 0;
-    const float top = rows * 0.55f / 2 + 0.2f;
+    const float firstRow = height / 2 - 0.3f * height - 0.35f;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const auto u = p.unlocked.find(ids[i]);
         const bool on = u != p.unlocked.end() && u->second;
         unlocked += on ? 1 : 0;
         const float x = (float(i % columns) - (columns - 1) / 2.0f) * 0.52f;
-        const float y = top - float(i / columns) * 0.55f;
+        const float y = firstRow - float(i / columns) * 0.55f;
         card->AddPicture("Badge (" + std::to_string(i + 1) + ")", on ? "Ui/icon_star" : "Ui/icon_lock", {x, y},
                          {0.44f, 0.44f});
     }
+    const float top = -(firstRow - rows * 0.55f) - 0.1f;
     card->AddText("Count", std::to_string(unlocked) + " of " + std::to_string(ids.size()) + " unlocked",
                   {0, -top - 0.35f}, 24);
     card->AddButton("OkButton", "OK", {0, -top - 1.1f}, {1.7f, 0.62f}, "Ui/button_green", nullptr);

@@ -60,12 +60,17 @@ public:
         thread_ = std::thread([s = state_] { Run(s); });
     }
     ~DesktopShower() override {
+        bool busy;
         {
             std::lock_guard lock(state_->mutex);
             state_->stop = true;
+            busy = state_->busy;
         }
         state_->wake.notify_all();
-        if (thread_.joinable()) thread_.detach();
+        if (!thread_.joinable()) return;
+        // An idle thread sees the stop at once; one waiting on the bus is left to finish.
+        if (busy) thread_.detach();
+        else thread_.join();
     }
     void Show(const LocalNotification& n) override {
         {
@@ -82,6 +87,7 @@ private:
         std::condition_variable wake;
         std::deque<LocalNotification> queue;
         bool stop = false;
+        bool busy = false;  // inside a call to the notification service
     };
 
     static void Run(std::shared_ptr<State> s) {
@@ -90,10 +96,12 @@ private:
             LocalNotification n;
             {
                 std::unique_lock lock(s->mutex);
+                s->busy = false;
                 s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
                 if (s->stop) break;
                 n = std::move(s->queue.front());
                 s->queue.pop_front();
+                s->busy = true;
             }
             if (!started) {
                 started = true;

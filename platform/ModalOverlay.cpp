@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int kOrder = 900;
+// The phone draws its own windows over everything the game draws, adverts included.
+constexpr int kLayer = 100;
 constexpr engine::Color kInk{0.32f, 0.2f, 0.12f, 1};
 
 engine::GameObject* Part(engine::Engine& e, const std::string& name, engine::GameObject* parent, engine::Vec3 at) {
@@ -26,6 +28,7 @@ void Art(engine::GameObject* g, const std::string& sprite, engine::Vec2 size, in
     s->size = size;
     s->color = engine::Color::White();
     s->sortingOrder = order;
+    s->sortingLayer = kLayer;
 }
 
 engine::TextMesh* Label(engine::GameObject* g, const std::string& text, int size, const std::string& language,
@@ -37,6 +40,7 @@ engine::TextMesh* Label(engine::GameObject* g, const std::string& text, int size
     t->language = language;
     t->color = color;
     t->sortingOrder = order;
+    t->sortingLayer = kLayer;
     return t;
 }
 

@@ -100,6 +100,7 @@ EnergyControllerTutorial::EnergyControllerTutorial() {
     Expose("TutorialSkiped", &EnergyControllerTutorial::TutorialSkiped);
     Expose("ClickedDown", &EnergyControllerTutorial::ClickedDown);
     Expose("ClickedUp", &EnergyControllerTutorial::ClickedUp);
+    Expose("ClickedUpAgain", &EnergyControllerTutorial::ClickedUpAgain);
     Expose("TurnAllOff", &EnergyControllerTutorial::TurnAllOff);
     Expose("ChangeEnergyLivingRoom", &EnergyControllerTutorial::ChangeEnergyLivingRoom);
     Expose("ChangeEnergyKitchen", &EnergyControllerTutorial::ChangeEnergyKitchen);
@@ -183,7 +184,7 @@ void EnergyControllerTutorial::Update() {
     if (engine::Input::GetMouseButtonDown(0)) ClickedDown();
     if (engine::Input::GetMouseButtonUp(0)) {
         ClickedUp();
-        Invoke("ClickedUp", kHandDelay);
+        Invoke("ClickedUpAgain", kHandDelay);
     }
 }
 
@@ -327,8 +328,9 @@ void EnergyControllerTutorial::TutorialSkiped() {
 }
 
 void EnergyControllerTutorial::ClickedDown() {
-    CancelInvoke("ClickedUp");
+    CancelInvoke("ClickedUpAgain");
     StopTask("Hand");
+    StopTask("HandAgain");
     for (engine::GameObject* h : Hands) Show(h, false);
 }
 
@@ -336,6 +338,14 @@ void EnergyControllerTutorial::ClickedUp() {
     if (!gameObject().activeInHierarchy()) return;
     StopTask("Hand");
     StartTask("Hand", HandTask());
+}
+
+// The second showing, 0.3 s after the first: it must not cancel the first one
+// falling due in the same frame.
+void EnergyControllerTutorial::ClickedUpAgain() {
+    if (!gameObject().activeInHierarchy()) return;
+    StopTask("HandAgain");
+    StartTask("HandAgain", HandTask());
 }
 
 engine::Task EnergyControllerTutorial::HandTask() {

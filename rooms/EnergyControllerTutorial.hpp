@@ -110,6 +110,7 @@ public:
     void LogujFirebaseTutorial(StateOfTutorial state);
     void ClickedDown();
     void ClickedUp();
+    void ClickedUpAgain();
     void TurnAllOff();
 
     // ---- the need model

@@ -107,6 +107,9 @@ void LivingRoomMain::GameConsoleClicked() {
 }
 
 void LivingRoomMain::DentistConsoleClicked() {
+    // The office leaves for the house: from the tutorial it would skip the player
+    // past the lesson, so the console does nothing there.
+    if (EnergyControllerTutorial::isTutorial) return;
     StopTask("GoToDentist");
     StartTask("GoToDentist", GoToDentist());
 }

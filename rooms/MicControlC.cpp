@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/Resources.hpp"
 #include "rooms/slusanjeIsmaranje.hpp"
 
 using engine::Microphone;
@@ -82,6 +83,8 @@ void MicControlC::ProveriSlushanje() {
 }
 
 engine::Task MicControlC::Slushanje() {
+    // A ten-second capture clip is large: make room for it first.
+    engine::Resources::UnloadUnusedAssets();
     co_await engine::WaitSeconds(kListenDelay);
     // Start the microphone.
     std::shared_ptr<engine::AudioClip> clip;

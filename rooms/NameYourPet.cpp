@@ -68,7 +68,7 @@ void NameYourPet::OnEnable() {
 
 void NameYourPet::UpaliTastaturu() {
     imeSlona = PlayerPrefs::GetString(kNameKey, kDefaultName);
-    stored_ = imeSlona;
+    stored_ = PlayerPrefs::HasKey(kNameKey) ? std::optional<std::string>(imeSlona) : std::nullopt;
     if (imeSlonaTXT) imeSlonaTXT->text = imeSlona;
     if (keyboard) keyboard->Open(imeSlona);
 }
@@ -104,8 +104,9 @@ void NameYourPet::Update() {
         if (SoundController::sc) SoundController::sc->PlaySound(0);
         StartTask("Act", ActLater(pressedName));
     }
-    TakeKeyboardText();
 }
+
+void NameYourPet::LateUpdate() { TakeKeyboardText(); }
 
 engine::Task NameYourPet::ActLater(std::string name) {
     co_await engine::WaitSeconds(kActDelay);
@@ -131,7 +132,7 @@ void NameYourPet::Act(std::string name) {
 
 void NameYourPet::Store(const std::string& name) {
     // Stored as it changes, not every frame the screen is up.
-    if (name == stored_) return;
+    if (stored_ && *stored_ == name) return;
     stored_ = name;
     PlayerPrefs::SetString(kNameKey, name);
 }

@@ -3,6 +3,7 @@
 // pet with the on-screen keyboard; the name ("ImeKaraktera", at most 13 UTF-16
 // units, cut on a character boundary) is stored as it changes. X, OK and the back
 // key leave through the loader.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    // After the keyboard has taken this frame's typing.
+    void LateUpdate() override;
 
     void UpaliTastaturu();
     void UgasiTastaturu();
@@ -51,5 +54,5 @@ private:
     std::string HitName() const;
     engine::Task ActLater(std::string name);
 
-    std::string stored_;
+    std::optional<std::string> stored_;  // what "ImeKaraktera" holds, when it holds anything
 };

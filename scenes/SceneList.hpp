@@ -15,6 +15,8 @@ void BuildTestScene(engine::Engine& engine);
 void BuildGateScene(engine::Engine& engine);
 void BuildMainScene(engine::Engine& engine);
 void BuildEntryScene(engine::Engine& engine);
+void BuildDentistScene(engine::Engine& engine);
+void BuildBrushingRoomScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
 void BuildSmashScene(engine::Engine& engine);
 

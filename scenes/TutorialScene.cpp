@@ -51,6 +51,7 @@ constexpr int kBubbleOrder = 33;
 constexpr int kScreenOrder = 70;
 
 // Interface texts of the tutorial (entries of Lokalizacija/Interfejs).
+constexpr int kOk = 1;
 constexpr int kSkipTutorial = 92;
 constexpr int kNameYourPet = 93;
 constexpr int kWellDone = 95;
@@ -228,7 +229,7 @@ GameObject* BuildNamingScreen(Engine& e, GameObject* loader, Camera* cam, GameOb
     label->gameObject().AddComponent<FitText>()->maxWidth = 3.2f;
     Button(e, "EditDugme", {2.15f, 1.9f, -0.1f}, root, "Tutorial/pencil", {0.72f, 0.72f}, kScreenOrder + 4);
     GameObject* ok = Button(e, "OkDugme", {0, 0.6f, -0.1f}, root, "Ui/button_ok", {1.8f, 0.7f}, kScreenOrder + 4);
-    Text(Object(e, "Label", {0, 0.02f, -0.01f}, ok), "OK", 30, Color::White(), kScreenOrder + 5);
+    Said(e, "Label", {0, 0.02f, -0.01f}, ok, root, kOk, 30, 1.5f, kScreenOrder + 5, Color::White());
     auto* screen = root->AddComponent<NameYourPet>();
     screen->HudCamera = cam;
     screen->kontrolaAnimacije = hidden;
@@ -266,10 +267,10 @@ void BuildTutorialScene(Engine& e) {
     // the level, the coins and the settings wait for the house.
     for (const char* name : {"LevelBut", "CoinsBut", "SettingsBut"})
         if (Transform* t = hud.root->transform().Find(name)) t->gameObject().SetActive(false);
-    GameObject* skip = Object(e, "SkipTutorialBut", {1.55f, 3.1f, 0}, hud.root);
+    GameObject* skip = Object(e, "SkipTutorialBut", {1.55f, -4.32f, 0}, hud.root);
     Sprite(skip, "Ui/button_orange", {1.9f, 0.62f}, Color::White(), 22);
     Hit(skip, {1.9f, 0.62f});
-    Said(e, "Label", {0, 0.02f, -0.01f}, skip, skip, kSkipTutorial, 20, 1.6f, 31, Color::White());
+    Said(e, "Label", {0, 0.02f, -0.01f}, skip, skip, kSkipTutorial, 20, 1.45f, 31, Color::White());
     auto* skipButton = skip->AddComponent<MainInterfaceButton>();
     skipButton->MainIButton = ConstSet::MainIButtons::SkipTutorialBut;
     hud.buttons.push_back(skipButton);

@@ -1,7 +1,10 @@
 #include "services/GDPRController.hpp"
 
+#include <algorithm>
+
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Scenes.hpp"
 #include "services/LocalizationManager.hpp"
 #include "services/NeutralAgeScreenController.hpp"
@@ -45,7 +48,7 @@ void GDPRController::OnDestroy() {
 
 void GDPRController::Start() {
     if (_neutralAgeScreenController) _neutralAgeScreenController->DeactivateScreen();
-    if (!UserAge::IsStored() && useNeutralAgeScreen && _neutralAgeScreenController) {
+    if (!PlayerAge::Stored() && useNeutralAgeScreen && _neutralAgeScreenController) {
         _neutralAgeScreenController->ActivateScreen();
         return;
     }
@@ -53,7 +56,9 @@ void GDPRController::Start() {
 }
 
 void GDPRController::UserAgeChoosen(int age) {
-    UserAge::Store(age);
+    // Whole years, never below 0: other programs read the key as an age.
+    PlayerAge::Store(std::max(0, age));
+    engine::PlayerPrefs::Save();
     if (_neutralAgeScreenController) _neutralAgeScreenController->DeactivateScreen();
     RequestGdprStatus();
 }
@@ -131,12 +136,10 @@ void GDPRController::FormLoaded(std::shared_ptr<platform::ConsentForm> form, pla
 }
 
 void GDPRController::HandFormTexts() {
-    LocalizationManager* t = LocalizationManager::instance;
-    if (!t) return;
+    using L = LocalizationManager;
     platform::ConsentService::Current().SetFormTexts(
-        {t->ReturnLocalizedText(kTitleText), ui::WrapToColumns(t->ReturnLocalizedText(kBodyText), kFormColumns),
-         t->ReturnLocalizedText(kAgreeText), t->ReturnLocalizedText(kDeclineText),
-         LocalizationManager::RenderTag(t->language())});
+        {L::GateText(kTitleText), ui::WrapToColumns(L::GateText(kBodyText), kFormColumns), L::GateText(kAgreeText),
+         L::GateText(kDeclineText), L::RenderTag(L::SystemLanguage())});
 }
 
 void GDPRController::ShowForm() {

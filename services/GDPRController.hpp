@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/UserAge.hpp"
+#include "core/PlayerAge.hpp"
 #include "engine/Component.hpp"
 #include "engine/Task.hpp"
 #include "platform/ConsentService.hpp"
@@ -24,8 +24,8 @@ class NeutralAgeScreenController;
 
 class GDPRController : public engine::Component {
 public:
-    static constexpr std::string_view userAgePrefsKey = UserAge::kPrefsKey;
-    static constexpr int age_gate = UserAge::kAgeGate;
+    static constexpr std::string_view userAgePrefsKey = PlayerAge::kPrefsKey;
+    static constexpr int age_gate = PlayerAge::kAgeGate;
     static constexpr double kTimeOut = 5;
     static constexpr int kTitleText = 3, kBodyText = 4, kAgreeText = 5, kDeclineText = 6;
     static GDPRController* instance;
@@ -43,7 +43,7 @@ public:
     bool alreadyReturned = false, timedOut = false, didContinueToApp = false;
     std::shared_ptr<platform::ConsentForm> _consentForm;
 
-    static bool IsUserUnderAge() { return UserAge::IsUnderAge(); }
+    static bool IsUserUnderAge() { return PlayerAge::IsUnderAge(); }
     // The request as it is sent to the consent service.
     platform::ConsentRequest BuildRequest() const;
 

@@ -83,14 +83,22 @@ void GPlayScript::SignIn(bool save, bool interactive) {
     engine::Log::Info("krece logovanje");
     Resume();
     GamesService& service = GamesService::Current();
+    // A silent attempt opens no screen of the platform's, so no pause follows for the
+    // cleared flag to keep reminders out of; left cleared, the player's next real pause
+    // would plan none.
+    auto allowRemindersAgain = [interactive] {
+        if (!interactive) Comunication::moguNotifikacije = true;
+    };
     if (service.IsAuthenticated()) {
         LogovanJe();
         Logovan = true;
         Resume();
         PlayerPrefs::SetString(kSignedInKey, "aaa");
+        allowRemindersAgain();
         return;
     }
-    service.Authenticate(interactive, Guarded([this, save](bool ok) {
+    service.Authenticate(interactive, Guarded([this, save, allowRemindersAgain](bool ok) {
+        allowRemindersAgain();
         if (ok) {
             LogovanCallback(save);
             return;

@@ -106,6 +106,13 @@ std::string LocalizationManager::ReturnLocalizedText(int index) {
     return (*xmlHolder_)[std::size_t(index)];
 }
 
+std::string LocalizationManager::GateText(int index) {
+    if (instance) return instance->ReturnLocalizedText(index);
+    const auto table = ReadTable(SystemLanguage());
+    if (index < 0 || std::size_t(index) >= table.size()) return {};
+    return table[std::size_t(index)];
+}
+
 std::string LocalizationManager::ReturnAppropriateFont() const {
     switch (SystemLanguage()) {
         case LaguageEnums::ar: return arabicFont;

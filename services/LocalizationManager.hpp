@@ -46,6 +46,9 @@ public:
     void OnDestroy() override;
 
     std::string ReturnLocalizedText(int index);
+    // Entry `index` in the gate language, through the manager when one lives (the
+    // gate), else read afresh (the settings screen's consent form).
+    static std::string GateText(int index);
     std::string ReturnAppropriateFont() const;
     LaguageEnums language() const { return SystemLanguage(); }
 

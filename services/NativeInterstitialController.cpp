@@ -93,9 +93,18 @@ void NativeInterstitialController::KlikNaAdchoice() {
 
 std::string NativeInterstitialController::NameUnder() const {
     engine::Camera* cam = HudCamera ? HudCamera : engine::Camera::main();
-    engine::RaycastHit hit;
-    if (!cam || !engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition().xy()), hit, 30)) return {};
-    return hit.gameObject() ? hit.gameObject()->name() : std::string();
+    if (!cam || dijalozi.empty() || !dijalozi[0]) return {};
+    // The panel's layout puts a box on the main camera that keeps taps from the game behind
+    // the advert; it is the nearest thing to every ray, so the panel looks past it to its own parts.
+    auto onPanel = [panel = dijalozi[0]](const engine::GameObject* g) {
+        for (; g; g = g->parent())
+            if (g == panel) return true;
+        return false;
+    };
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(cam->ScreenPointToRay(engine::Input::mousePosition().xy()), 30))
+        if (onPanel(hit.gameObject())) return hit.gameObject()->name();
+    return {};
 }
 
 void NativeInterstitialController::Act(const std::string& name) {

@@ -2,7 +2,6 @@
 // with every consent answer arriving from a worker thread.
 #include <gtest/gtest.h>
 
-#include "core/UserAge.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "services/OnlineConnectionController.hpp"
@@ -161,12 +160,14 @@ TEST(GateConsent, AFormArrivingAfterTheTimeOutIsNotShownButOfferedInTheSettings)
     EXPECT_EQ(g.consent->shows, 0);
     EXPECT_TRUE(GDPRController::isFormAvailable);
 
-    // The settings screen's button.
+    // The settings screen's button, in the main game, where the gate's texts are gone.
+    g.consent->texts = {};
     EXPECT_TRUE(g.e.SendMessageTo("GDPRController", "ShowFormFromSettings"));
     g.consent->answerLoad = true;
     g.consent->AnswerLoadNow();
     g.Frames(3);
     EXPECT_EQ(g.consent->shows, 1);
+    EXPECT_EQ(g.consent->texts.title, "Your privacy");
     g.consent->Close(ConsentStatus::Obtained);
     g.Frames(4);
     EXPECT_EQ(g.entryLoads, 1) << "the form from the settings loads no scene";

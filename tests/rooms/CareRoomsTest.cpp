@@ -343,13 +343,13 @@ TEST(Bathroom, ABathLeftAloneEnds) {
     EXPECT_FALSE(ConstSet::bathingOn);
 }
 
-TEST(Bathroom, TheBrushingRoomIconStaysWhileThereIsNoBrushingRoom) {
+TEST(Bathroom, TheBrushingRoomIconLeavesThroughTheLoaderForTheBrushingRoom) {
     Bath h;
     h.TapObject("ScrubRoomIcon");
     h.Seconds(1);
-    EXPECT_EQ(h.e.activeScene(), 1);
-    EXPECT_EQ(h.e.Find("LoaderGoogleGlavna"), nullptr);
-    EXPECT_EQ(h.ShownRoom(), 2);
+    EXPECT_EQ(h.e.activeScene(), 12);
+    EXPECT_NE(h.e.Find("Controller"), nullptr);
+    EXPECT_TRUE(ConstSet::fromBrushingRoom);
 }
 
 // ------------------------------------------------------------------ bedroom

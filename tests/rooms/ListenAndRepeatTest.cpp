@@ -289,3 +289,37 @@ TEST(ListenAndRepeat, ARewardedVideoEndsListeningAndHoldsItBackUntilItCloses) {
     }
     EXPECT_TRUE(shown);
 }
+
+TEST(ListenAndRepeat, PausingWhileThePetTalksEndsTheCycleAndThePlayback) {
+    auto voice = engine::LoadAudioClip(audiotest::Fixture("voice_hello.wav"));
+    ASSERT_TRUE(voice);
+    Listening l(voice->samples, voice->frequency);
+    for (int i = 0; i < 60 * 10 && !ConstSet::isSpeaking; ++i) l.s.Frames(1);
+    ASSERT_TRUE(ConstSet::isSpeaking);
+    l.s.Seconds(0.3);
+    ASSERT_TRUE(l.mic().source->isPlaying());
+    l.s.e.ApplicationPause(true);
+    l.s.Frames(1);
+    EXPECT_FALSE(l.obj().activeSelf());
+    EXPECT_FALSE(ConstSet::isSpeaking) << "a cut-short talk must not leave the pet speaking";
+    EXPECT_FALSE(l.mic().source->isPlaying());
+    EXPECT_EQ(l.s.pet.animator->GetFloat("OtvaranjeUsta"), 0.0f);
+    std::vector<float> out(4096);
+    engine::AudioListener::GetOutputData(out.data(), int(out.size()), 0);
+    EXPECT_EQ(audiotest::Peak(out), 0.0f);
+}
+
+TEST(ListenAndRepeat, LeavingTheSceneWhileThePetTalksTouchesNothingThatIsGone) {
+    auto voice = engine::LoadAudioClip(audiotest::Fixture("voice_hello.wav"));
+    ASSERT_TRUE(voice);
+    Listening l(voice->samples, voice->frequency);
+    for (int i = 0; i < 60 * 10 && !ConstSet::isSpeaking; ++i) l.s.Frames(1);
+    ASSERT_TRUE(ConstSet::isSpeaking);
+    l.s.e.sceneTable().Register(51, "Elsewhere", [](engine::Engine&) {});
+    l.s.e.LoadSceneNow(51);
+    l.s.Frames(2);
+    EXPECT_FALSE(ConstSet::isSpeaking);
+    std::vector<float> out(4096);
+    engine::AudioListener::GetOutputData(out.data(), int(out.size()), 0);
+    EXPECT_EQ(audiotest::Peak(out), 0.0f) << "the playback went with the scene";
+}

@@ -228,3 +228,35 @@ TEST(SceneWalk, EveryRoomPanelAndDialogOfTheHouseIsDrawnFromArt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's hands and speech, its night's dialog, its reward screen and its
+// naming screen with the keyboard: hidden when the scene starts, so shown here one
+// by one.
+TEST(SceneWalk, TheTutorialsGuidesAndScreensAreDrawnFromArt) {
+    Walk w;
+    w.where = "tutorial";
+    w.e.LoadSceneNow(11);
+    w.Run(1);
+    std::vector<engine::GameObject*> guides;
+    std::function<void(engine::Transform&)> collect = [&](engine::Transform& t) {
+        const std::string& n = t.gameObject().name();
+        if (n.rfind("Hand", 0) == 0 || n.rfind("Speech", 0) == 0 || n == "SkipSleepDijalog" ||
+            n == "TutorialRewardScreen" || n == "NameYourPet")
+            guides.push_back(&t.gameObject());
+        for (int i = 0; i < t.childCount(); ++i) collect(*t.GetChild(i));
+    };
+    for (engine::GameObject* r : w.e.Roots()) collect(r->transform());
+    ASSERT_GE(guides.size(), 19u) << "nine hands, seven bubbles, the dialog and two screens";
+    for (engine::GameObject* g : guides) {
+        w.where = "tutorial: " + scenetest::PathOf(*g);
+        if (g->name() == "SkipSleepDijalog") w.e.Find("ControlFlow")->GetComponent<ControlFlow>()->ActivateBedRoomInstant();
+        g->SetActive(true);
+        w.Run(0.5);
+        g->SetActive(false);
+    }
+    EXPECT_TRUE(w.faults.empty()) << w.Report();
+}
+
+}  // namespace

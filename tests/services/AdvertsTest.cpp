@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/StoredDate.hpp"
+#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Physics.hpp"
 #include "services/InterstitialAdObject.hpp"
 #include "services/NativeAdKontroler4OurGames.hpp"
 #include "services/ReklamaNaPocetku.hpp"
@@ -498,6 +500,25 @@ TEST(NativeFullScreen, AnInterstitialRequestOffersTheReadyPanelAndPausesTheGame)
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(NativeInterstitialController::aktivan);
     EXPECT_FALSE(h.hub().ProveriSpremnostNativeInterstitial()) << "not offered again until a new advert arrives";
+}
+
+TEST(NativeFullScreen, APlayersTapOnTheCloseButtonClosesThePanelDespiteTheBlockingBox) {
+    HouseWithNativeAdvert h;
+    h.ReadyFullScreen();
+    h.hub().Reklame("Sleep");
+    h.Frames(10);
+    engine::GameObject* close = h.e.Find("NativeInterstitial/NativeInterstitialPanel/xDugmeNativeInterstitial");
+    ASSERT_NE(close, nullptr);
+    // The box that keeps taps from the game behind the advert sits on the main camera.
+    ASSERT_NE(engine::Camera::main()->gameObject().GetComponent<engine::BoxCollider>(), nullptr);
+    const engine::Vec2 at = engine::Camera::main()->WorldToScreenPoint(close->transform().position()).xy();
+    h.e.input().QueuePress(at);
+    h.Frames(1);
+    h.e.input().QueueRelease(at);
+    h.Frames(3);
+    EXPECT_FALSE(NativeInterstitialController::aktivan);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(h.e.Find("NativeInterstitial/NativeInterstitialPanel"), nullptr);
 }
 
 TEST(NativeFullScreen, AFailedRegistrationClosesThePanelAndNeverFreezesTheGame) {

@@ -141,6 +141,28 @@ struct House : coretest::MainScene {
     }
 };
 
+// Only a sign-in that shows the platform's own screen keeps the next pause from planning
+// reminders: the house's silent sign-in at start, answered either way, leaves them allowed.
+TEST(GamesSignIn, OnlyASignInWithAScreenHoldsBackTheNextPausesReminders) {
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        House h(false, [&] {
+            PlayerPrefs::SetString("LogovanSaGoogle", "aaa");
+            auto& fake = dynamic_cast<platform::FakeGamesService&>(platform::GamesService::Current());
+            fake.silentAnswer = fake.authAnswer = answer;
+        });
+        ASSERT_NE(Comunication::cs, nullptr);
+        h.Seconds(0.2);
+        EXPECT_EQ(h.glue->Logovan, answer);
+        EXPECT_TRUE(Comunication::moguNotifikacije);
+        h.glue->IzlogujSe();
+        h.glue->LogujSe(false);
+        h.Seconds(0.2);
+        EXPECT_FALSE(Comunication::moguNotifikacije) << "the sign-in screen's pause plans no reminders";
+    }
+    Comunication::moguNotifikacije = true;
+}
+
 TEST(CloudSave, ThePickersNewSlotIsNamedByTheDateAndDescribedByLevelAndTime) {
     House h;
     ASSERT_TRUE(h.glue->Logovan);

@@ -96,6 +96,8 @@ bool SdlBackend::Open() {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     art_ = std::make_unique<SpriteArt>(renderer_);
     text_ = std::make_unique<TextDrawer>(renderer_);
     lastTicks_ = SDL_GetTicks64();
@@ -297,8 +299,9 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     }
     if (w < 0.5f || h < 0.5f) return;
     // A sprite whose axes stay square on screen is a rectangle, turned and mirrored at
-    // most: it is copied straight from art rasterised at the size it shows. Only a
-    // skewed one (a parent scaled unevenly under a turn) needs the two triangles.
+    // most: it is copied straight from art rasterised at the size it shows (turned by
+    // the renderer). A skewed one (a parent scaled unevenly under a turn) needs the
+    // two triangles of its authored picture.
     bool skewed = std::fabs(ax * bx + ay * by) > 1e-3f * w * h;
     if (skewed) {
         ArtTexture art = art_->Get(s.sprite);
@@ -306,7 +309,30 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         return;
     }
     int rw = std::max(1, int(std::lround(w))), rh = std::max(1, int(std::lround(h)));
-    SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh);
+    // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.
+    bool mirrored = ax * by - ay * bx > 0;
+    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | ((s.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
+    double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
+    if (std::fabs(std::fabs(angle) - 180) < 1e-3) {
+        angle = 0;  // a half turn is a mirror both ways
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    bool upright = std::fabs(angle) < 1e-3;
+    if (software_ && !upright) {
+        // The software renderer turns a copy by making a turned picture every draw;
+        // two triangles of the raster cost less and look the same.
+        SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh);
+        if (!art.texture) return;
+        SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_BLEND);
+        Batch(art.texture, corners, c, s.flipX, s.flipY);
+        return;
+    }
+    // The software renderer's mirrored copies are slow too: it gets the raster mirrored.
+    int mirror = software_ ? ((flip & SDL_FLIP_HORIZONTAL) ? SpriteArt::kMirrorAcross : 0) |
+                                 ((flip & SDL_FLIP_VERTICAL) ? SpriteArt::kMirrorUpsideDown : 0)
+                           : 0;
+    if (software_) flip = 0;
+    SpriteArt::Drawing art = art_->Drawn(s.sprite, rw, rh, mirror);
     SDL_Texture* tex = art.texture;
     if (!tex) return;
     FlushBatch();
@@ -315,11 +341,7 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
-    // On screen y points down: the sprite's own up is mirrored when its axes turn the other way.
-    bool mirrored = ax * by - ay * bx > 0;
-    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | ((s.flipY != mirrored) ? SDL_FLIP_VERTICAL : 0);
-    double angle = std::atan2(double(ay), double(ax)) * 180.0 / 3.14159265358979323846;
-    if (std::fabs(angle) < 1e-3 && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    if (upright && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
 

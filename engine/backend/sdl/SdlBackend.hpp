@@ -67,6 +67,7 @@ private:
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // drawing by the CPU (offscreen, or no graphics card)
     std::unique_ptr<SpriteArt> art_;
     std::unique_ptr<TextDrawer> text_;
     RenderList list_;

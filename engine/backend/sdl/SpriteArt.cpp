@@ -98,6 +98,16 @@ bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
     return ok;
 }
 
+// Mirrors pixels in place: across (kMirrorAcross) and/or upside down (kMirrorUpsideDown).
+void Mirror(std::uint32_t* px, int stride, int w, int h, int mirror) {
+    if (mirror & SpriteArt::kMirrorAcross)
+        for (int y = 0; y < h; ++y) std::reverse(px + std::size_t(y) * std::size_t(stride), px + std::size_t(y) * std::size_t(stride) + w);
+    if (mirror & SpriteArt::kMirrorUpsideDown)
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(px + std::size_t(y) * std::size_t(stride), px + std::size_t(y) * std::size_t(stride) + w,
+                             px + std::size_t(h - 1 - y) * std::size_t(stride));
+}
+
 // Every pixel fully covered: such art is copied without blending (the same
 // pixels, without the per-pixel work).
 bool Opaque(const unsigned char* rgba, std::size_t bytes) {
@@ -174,13 +184,16 @@ const ArtInfo& SpriteArt::Info(const std::string& sprite) {
     return info_.emplace(sprite, info).first->second;
 }
 
-SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info, int width, int height) {
+SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info, int width, int height,
+                                   int mirror) {
     Raster r;
+    r.mirror = mirror;
     if (info.svg) {
         auto svg = Resources::Resolve(sprite + ".svg");
         if (!svg) return r;
         SvgPixels px;
         if (!RasteriseSvg(svg->string(), width, height, px)) return r;
+        Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
         r.texture = FromArgb(px.argb, px.stride, width, height);
         r.width = width;
         r.height = height;
@@ -192,6 +205,7 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
         int w = 0, h = 0, n = 0;
         unsigned char* px = stbi_load_from_memory(png->data(), int(png->size()), &w, &h, &n, 4);
         if (px && w == info.width && h == info.height) {
+            Mirror(reinterpret_cast<std::uint32_t*>(px), w, w, h, mirror);
             r.texture = FromRgba(px, w, h);
             r.width = w;
             r.height = h;
@@ -205,7 +219,7 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
     return r;
 }
 
-SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int height) {
+SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int height, int mirror) {
     const ArtInfo& info = Info(sprite);
     if (!info.exists) return {};
     if (!info.svg) {
@@ -225,7 +239,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
     Raster* exact = nullptr;
     Raster* fit = nullptr;
     for (Raster& r : list) {
-        if (!r.texture) continue;
+        if (!r.texture || r.mirror != mirror) continue;
         if (std::abs(r.width - width) <= 1 && std::abs(r.height - height) <= 1) {
             exact = &r;
             break;
@@ -250,13 +264,13 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
     }
     bool growing = false;
     for (const Raster& r : list)
-        if (r.texture && (r.lastFrame >= frame_ - 1) && r.width < width) growing = true;
+        if (r.texture && r.mirror == mirror && (r.lastFrame >= frame_ - 1) && r.width < width) growing = true;
     int w = width, h = height;
     if (growing && !fit) {
         w = std::min(kMaxDrawnSide, width * 3 / 2 + 1);
         h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
     }
-    Raster made = Make(sprite, info, w, h);
+    Raster made = Make(sprite, info, w, h, mirror);
     if (!made.texture) return fit ? Drawing{fit->texture, fit->opaque} : Drawing{};
     made.lastFrame = frame_;
     list.push_back(made);

@@ -48,7 +48,9 @@ public:
         SDL_Texture* texture = nullptr;
         bool opaque = false;
     };
-    Drawing Drawn(const std::string& sprite, int width, int height);
+    // `mirror` asks for the picture mirrored already (for a renderer whose mirrored copies are slow).
+    enum Mirroring { kMirrorAcross = 1, kMirrorUpsideDown = 2 };
+    Drawing Drawn(const std::string& sprite, int width, int height, int mirror = 0);
     // A rounded rectangle of this many pixels in the colour (0xRRGGBBAA): tinted
     // already, or (while its colour keeps changing) white, to be tinted by the copy.
     struct Tinted {
@@ -73,11 +75,12 @@ private:
         int width = 0, height = 0;
         std::int64_t lastFrame = 0;
         bool opaque = false;
+        int mirror = 0;
         int wantWidth = 0, wantHeight = 0;  // the size it was last scaled to, since
         std::int64_t wantSince = 0;
     };
     static constexpr std::int64_t kSteadyFrames = 20;
-    Raster Make(const std::string& sprite, const ArtInfo& info, int width, int height);
+    Raster Make(const std::string& sprite, const ArtInfo& info, int width, int height, int mirror);
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
     SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);

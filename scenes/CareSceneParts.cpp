@@ -1,0 +1,122 @@
+#include "scenes/CareSceneParts.hpp"
+
+#include "ui/FitText.hpp"
+#include "ui/xmlParserUIText.hpp"
+
+namespace scenes::care {
+
+using namespace engine;
+using namespace parts;
+
+namespace {
+constexpr Color kCream{1, 0.96f, 0.88f, 1};
+constexpr Color kBodyInk{0.36f, 0.23f, 0.18f, 1};
+constexpr int kCardOrder = 60;
+constexpr int kOkEntry = 1;
+
+void Localized(xmlParserUIText* reader, GameObject* text, int entry, const std::string& what, int wrap) {
+    xmlParserUIText::Texts t;
+    t.description = what;
+    t.textTransform = text;
+    t.xmlIndex = entry;
+    t.wrapColumns = wrap;
+    reader->texts.push_back(t);
+}
+}  // namespace
+
+Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEntry, const std::string& picture,
+                 Vec2 pictureSize) {
+    Card c;
+    c.root = Object(e, name, {0, 0, -5});
+    GameObject* dim = Object(e, "Dim", {0, 0, 0.1f}, c.root);
+    Sprite(dim, "Dialogs/dim", kScreen, Color::White(), kCardOrder);
+    Hit(dim, kScreen);
+    GameObject* box = Object(e, "Box", {0, 0.2f, 0.05f}, c.root);
+    Sprite(box, "Dialogs/card", kCard, Color::White(), kCardOrder + 1);
+    auto* reader = c.root->AddComponent<xmlParserUIText>();
+    const float top = 0.2f + kCard.y / 2;
+    GameObject* title = Object(e, "Title", {-0.2f, top - kCard.y * 35.0f / 340.0f, -0.02f}, c.root);
+    auto* t = Text(title, "", 26, kCream, kCardOrder + 5);
+    t->lineSpacing = 1.0f;
+    title->AddComponent<FitText>()->maxWidth = kCard.x - 1.4f;
+    Localized(reader, title, titleEntry, "title", 0);
+    Sprite(Object(e, "Picture", {0, 0.75f, -0.02f}, c.root), picture, pictureSize, Color::White(), kCardOrder + 2);
+    if (bodyEntry >= 0) {
+        GameObject* body = Object(e, "Body", {0, -0.5f, -0.02f}, c.root);
+        auto* b = Text(body, "", 22, kBodyInk, kCardOrder + 5);
+        b->lineSpacing = 1.1f;
+        Localized(reader, body, bodyEntry, "body", 30);
+    }
+    c.okButton = Object(e, "OkButton", {0, -1.2f, -0.03f}, c.root);
+    Sprite(c.okButton, "Ui/button_ok", {1.5f, 0.75f}, Color::White(), kCardOrder + 3);
+    Hit(c.okButton, {1.5f, 0.75f});
+    GameObject* ok = Object(e, "Label", {0, 0.03f, -0.01f}, c.okButton);
+    Text(ok, "", 24, kCream, kCardOrder + 5);
+    ok->AddComponent<FitText>()->maxWidth = 1.1f;
+    Localized(reader, ok, kOkEntry, "ok", 0);
+    c.xButton = Object(e, "XButton", {kCard.x / 2 - 0.35f, top - 0.35f, -0.03f}, c.root);
+    Sprite(c.xButton, "Ui/button_close", {0.6f, 0.6f}, Color::White(), kCardOrder + 4);
+    Hit(c.xButton, {0.6f, 0.6f});
+    return c;
+}
+
+std::shared_ptr<AnimatorController> ByIdAnim(const std::vector<std::pair<int, std::string>>& states) {
+    auto c = std::make_shared<AnimatorController>();
+    c->defaultState = states.front().second;
+    for (const auto& [id, name] : states) {
+        c->states.push_back({name, 1, true, 1});
+        c->transitions.push_back({"", name, {{"idAnim", AnimatorCondition::Op::Equals, float(id)}}, 0, false});
+    }
+    return c;
+}
+
+PartPose Moved(float x, float y) {
+    PartPose p;
+    p.position = {x, y, 0};
+    return p;
+}
+PartPose Scaled(float s) {
+    PartPose p;
+    p.scale = {s, s, 1};
+    return p;
+}
+PartPose Turned(float degrees) {
+    PartPose p;
+    p.rotation = degrees;
+    return p;
+}
+PartPose Skinned(const std::string& sprite) {
+    PartPose p;
+    p.sprite = sprite;
+    return p;
+}
+
+Face PetFace(Engine& e, Vec3 at, Vec2 headSize, Vec3 mouthAt, Vec2 mouthSize,
+             std::shared_ptr<AnimatorController> controller, std::shared_ptr<AnimationClipSet> clips) {
+    Face f;
+    f.root = Object(e, "Vellop", at);
+    f.rig = Object(e, "Rig", {0, 0, 0}, f.root);
+    Sprite(Object(e, "Head", {0, 0, 0.3f}, f.rig), "Dentist/face", headSize, Color::White(), 2);
+    const float eyeY = headSize.y * 0.3f;
+    const float eyeX = headSize.x * 0.2f;
+    Sprite(Object(e, "EyeL", {-eyeX, eyeY, 0.2f}, f.rig), "Pet/eye_open", {0.75f, 0.75f}, Color::White(), 3);
+    Sprite(Object(e, "EyeR", {eyeX, eyeY, 0.2f}, f.rig), "Pet/eye_open", {0.75f, 0.75f}, Color::White(), 3);
+    f.mouth = Object(e, "Mouth", mouthAt, f.rig);
+    Sprite(f.mouth, "Dentist/mouth", mouthSize, Color::White(), 3);
+    f.animator = f.root->AddComponent<Animator>();
+    f.animator->controller = std::move(controller);
+    f.animator->clips = std::move(clips);
+    return f;
+}
+
+void Teeth(Engine& e, GameObject* parent, float upperY, float lowerY, float spacing, Vec2 size, Color tint, int order) {
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i) {
+            GameObject* tooth = Object(e, "Tooth" + std::to_string(row * 5 + i),
+                                       {float(i - 2) * spacing, row == 0 ? upperY : lowerY, 0}, parent);
+            auto* s = Sprite(tooth, "Dentist/tooth", size, tint, order);
+            s->flipY = row == 1;
+        }
+}
+
+}  // namespace scenes::care
