@@ -7,5 +7,12 @@ void GasiHUDSmash::OnEnable() {
 }
 
 void GasiHUDSmash::OnDisable() {
-    if (hudPauza) hudPauza->SetActive(true);
+    if (!hudPauza) return;
+    // This runs also while the scene is taken down, when nothing may be shown:
+    // the button comes back at the start of the next frame if it is still there.
+    engine::Engine* e = &engine();
+    const std::uint64_t id = hudPauza->id();
+    e->mainThread().Post([e, id] {
+        if (engine::GameObject* g = e->Lookup(id)) g->SetActive(true);
+    });
 }
