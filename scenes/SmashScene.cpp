@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Resources.hpp"
+#include "minigames/smash/GasiHUDSmash.hpp"
 #include "minigames/smash/KontrolaZvukaSmash.hpp"
 #include "minigames/smash/KretanjeZvezdica.hpp"
 #include "minigames/smash/PustajZombije.hpp"
@@ -103,7 +104,7 @@ void BuildSmashScene(Engine& e) {
     for (int i = 0; i < 5; ++i)
         splats[i] = Template(e, "fleka" + std::to_string(i + 1), "Smash/splat_" + std::to_string(i + 1), {1.0f, 0.85f}, 0.7f);
     GameObject* stars = Template(e, "Zvezdice", "Smash/star", {0.5f, 0.5f}, 1.0f);
-    stars->AddComponent<KretanjeZvezdica>()->target = {1.9f, 4.2f, -1};
+    stars->AddComponent<KretanjeZvezdica>()->target = {1.05f, 4.25f, -1};
 
     // The pool: child n is the zombie whose name ends in n.
     GameObject* holder = Object(e, "Zombiji", {0, kPoolY, 0});
@@ -138,7 +139,9 @@ void BuildSmashScene(Engine& e) {
     game->Loader = refs.loader;
 
     auto* texts = controlObj->AddComponent<xmlParserSmash>();
-    texts->Tekstovi.assign(7, nullptr);
+    // The loader's own list, and the pause title after it.
+    texts->brojkeZaTekstove.push_back(12);
+    texts->Tekstovi.assign(8, nullptr);
 
     // Start screen.
     GameObject* start = Object(e, "PocetniEkran", {0, 0, -2});
@@ -163,7 +166,7 @@ void BuildSmashScene(Engine& e) {
     game->brojUbistvaTXT = Label(e, "BrojUbistava", {-1.3f, 4.25f, 0}, play, 34, 22);
     Sprite(Object(e, "NovciciIkona", {1.05f, 4.25f, 0}, play), "Smash/coin", {0.5f, 0.5f}, kWhite, 21);
     game->brojCoinaTXT = Label(e, "BrojNovcica", {1.7f, 4.25f, 0}, play, 34, 22);
-    Button(e, "PauzaDugme", "Smash/button_pause", {-0.15f, 4.25f, 0}, {0.75f, 0.75f}, play, 22);
+    GameObject* pauseButton = Button(e, "PauzaDugme", "Smash/button_pause", {-0.15f, 4.25f, 0}, {0.75f, 0.75f}, play, 22);
     for (int i = 0; i < 5; ++i) {
         GameObject* h = Object(e, "Srce" + std::to_string(i), {-1.6f + 0.8f * float(i), -4.35f, 0}, play);
         Sprite(h, "Smash/heart", {0.55f, 0.5f}, kWhite, 21);
@@ -179,9 +182,12 @@ void BuildSmashScene(Engine& e) {
     GameObject* pause = Object(e, "PauzaEkran", {0, 0, -3});
     Sprite(Object(e, "Zatamni", {0, 0, 0.2f}, pause), "Smash/dim", kScreen, kWhite, 50);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, pause), "Smash/panel", {4.0f, 3.4f}, kWhite, 51);
-    Button(e, "ResumeDugme", "Smash/button_resume", {0, 0.3f, 0}, {1.1f, 1.1f}, pause, 53);
+    texts->Tekstovi[7] = Label(e, "PauzaNaslov", {0, 1.35f, 0}, pause, 34, 53);
+    texts->Tekstovi[7]->text = "Paused";
+    Button(e, "ResumeDugme", "Smash/button_resume", {0, 0.1f, 0}, {1.1f, 1.1f}, pause, 53);
     Button(e, "RestartDugme", "Smash/button_restart", {-1.2f, -0.9f, 0}, {0.9f, 0.9f}, pause, 53);
     Button(e, "QuitDugme", "Smash/button_quit", {1.2f, -0.9f, 0}, {0.9f, 0.9f}, pause, 53);
+    pause->AddComponent<GasiHUDSmash>()->hudPauza = pauseButton;
     game->pauzaEkran = pause;
 
     // End screen.
@@ -203,6 +209,7 @@ void BuildSmashScene(Engine& e) {
     Button(e, "RestartDugme", "Smash/button_restart", {-1.3f, -2.1f, 0}, {0.95f, 0.95f}, end, 53);
     Button(e, "LeaderboardDugme", "Smash/button_leaderboard", {0, -2.1f, 0}, {0.95f, 0.95f}, end, 53);
     Button(e, "QuitDugme", "Smash/button_quit", {1.3f, -2.1f, 0}, {0.95f, 0.95f}, end, 53);
+    end->AddComponent<GasiHUDSmash>()->hudPauza = pauseButton;
     game->krajEkran = end;
 }
 

@@ -317,12 +317,15 @@ TEST(SmashScreens, TheBackKeyStartsPlayPausesAndLeavesFromTheEnd) {
     back();
     EXPECT_FALSE(s.game().pocetniEkran->activeSelf());
     EXPECT_TRUE(s.game().gameplayEkran->activeSelf());
+    EXPECT_TRUE(s.e.Find("PauzaDugme"));
     back();
     EXPECT_TRUE(glavnaKontrola::upaljenaPauza);
     EXPECT_EQ(s.e.time().timeScale, 0);
+    EXPECT_FALSE(s.e.Find("PauzaDugme")) << "no pause button over the pause screen";
     back();
     EXPECT_FALSE(glavnaKontrola::upaljenaPauza);
     EXPECT_EQ(s.e.time().timeScale, 1);
+    EXPECT_TRUE(s.e.Find("PauzaDugme"));
     s.game().UpaliKraj();
     back();
     EXPECT_TRUE(s.game().Loader->activeSelf()) << "the end screen's back key leaves through the loader";
