@@ -18,5 +18,6 @@ void BuildEntryScene(engine::Engine& engine);
 void BuildDentistScene(engine::Engine& engine);
 void BuildBrushingRoomScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
+void BuildTicTacToeScene(engine::Engine& engine);
 
 }  // namespace scenes
