@@ -19,5 +19,6 @@ void BuildDentistScene(engine::Engine& engine);
 void BuildBrushingRoomScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
 void BuildSmashScene(engine::Engine& engine);
+void BuildSnakeScene(engine::Engine& engine);
 
 }  // namespace scenes
