@@ -79,6 +79,7 @@ void AnimController::Awake() {
 }
 
 void AnimController::Start() {
+    if (listenBubble) listenBubbleId_ = listenBubble->id();
     auto* holder = MediatorAnimatorController::Find();
     if (!animChar && holder) animChar = holder->anim;
     if (!obj4Listening && transform().childCount() > 0) obj4Listening = &transform().GetChild(0)->gameObject();
@@ -316,15 +317,27 @@ void AnimController::ForbidListening() {
 
 void AnimController::StopWaiting() { StopTask("Wait"); }
 
+engine::GameObject* AnimController::LiveListenBubble() {
+    if (!listenBubble) return nullptr;
+    // The bubble is an object of its own, which a scene change may take away before the
+    // listening cycle ends; it is reached through its id so a gone one is never touched.
+    if (listenBubbleId_ == 0) listenBubbleId_ = listenBubble->id();
+    if (engine().Lookup(listenBubbleId_) != listenBubble) {
+        listenBubble = nullptr;
+        return nullptr;
+    }
+    return listenBubble;
+}
+
 void AnimController::ActivateListenBubble() {
     engine::GameObject* bubbles = engine().Find("ControlBubbles");
     if (!bubbles) return;
     bubbles->SendMessage("HideAllBubbles");
-    if (listenBubble) listenBubble->SetActive(true);
+    if (auto* b = LiveListenBubble()) b->SetActive(true);
 }
 
 void AnimController::DeactivateListenBubble() {
-    if (listenBubble) listenBubble->SetActive(false);
+    if (auto* b = LiveListenBubble()) b->SetActive(false);
 }
 
 void AnimController::PlayEatAnimation() {

@@ -4,6 +4,7 @@
 // It picks the pet's default clip from the need flags, steps the hungry, tired
 // and bored cycles on their timers, holds one-shot reactions until they return to
 // idle, and at the end of each default choice may switch listening on.
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <vector>
@@ -85,6 +86,7 @@ public:
     void SeedRandom(unsigned seed) { rng_.seed(seed); }
 
 private:
+    engine::GameObject* LiveListenBubble();
     bool CheckSuccessiveAnims();
     void ActivateObjectsForAnimations(int i);
     void PlayRealAnimaciju(int i);
@@ -104,4 +106,5 @@ private:
 
     std::mt19937 rng_{0x5eedu};
     std::vector<int> started_;
+    std::uint64_t listenBubbleId_ = 0;
 };

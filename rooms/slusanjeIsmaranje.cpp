@@ -6,6 +6,7 @@
 #include "core/SoundController.hpp"
 #include "engine/Animator.hpp"
 #include "engine/AudioSource.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "rooms/AnimController.hpp"
@@ -23,7 +24,18 @@ slusanjeIsmaranje::slusanjeIsmaranje() {
     Expose("PrekiniSlushanje", &slusanjeIsmaranje::PrekiniSlushanje);
 }
 
+engine::Animator* slusanjeIsmaranje::LiveAnimator() {
+    if (!AvatarAnimator) return nullptr;
+    // The pet is an object of its own; a scene change may take it away first.
+    if (!animatorObject_) {
+        animatorObject_ = &AvatarAnimator->gameObject();
+        animatorObjectId_ = animatorObject_->id();
+    }
+    return engine().Lookup(animatorObjectId_) == animatorObject_ ? AvatarAnimator : nullptr;
+}
+
 void slusanjeIsmaranje::OnEnable() {
+    LiveAnimator();
     if (auto* d = Driver()) d->DeactivateListenBubble();
     StartTask("Pocni", Pocni());
 }
@@ -37,15 +49,19 @@ engine::Task slusanjeIsmaranje::Pocni() {
 }
 
 void slusanjeIsmaranje::OnDisable() {
-    if (auto* d = Driver()) d->DeactivateListenBubble();
     // A cycle cut short while talking must not leave the pet marked as speaking.
-    if (Prica) {
-        Prica = false;
-        ConstSet::isSpeaking = false;
-        if (AvatarAnimator) AvatarAnimator->SetFloat("OtvaranjeUsta", 0);
-    }
+    const bool wasTalking = Prica;
+    Prica = false;
+    if (wasTalking) ConstSet::isSpeaking = false;
     drugipom = 0;
     brojac = 0;
+    // Going with the scene: the driver's bubble and the pet may already be gone.
+    if (destroyed()) return;
+    for (engine::Transform* t = &transform(); t; t = t->parent())
+        if (t->gameObject().destroyed()) return;
+    if (auto* d = Driver()) d->DeactivateListenBubble();
+    if (wasTalking)
+        if (auto* a = LiveAnimator()) a->SetFloat("OtvaranjeUsta", 0);
 }
 
 void slusanjeIsmaranje::OnApplicationPause(bool) {

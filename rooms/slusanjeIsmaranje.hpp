@@ -4,6 +4,7 @@
 // pose, lets the microphone record and then talks back, the mouth opening with the low
 // bands of what the game plays.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Animator;
-}
+class GameObject;
+}  // namespace engine
 class MicControlC;
 
 class slusanjeIsmaranje : public engine::Component {
@@ -49,6 +51,9 @@ public:
     void MouthStep(const std::array<float, kBands>& bands);
 
 private:
+    engine::Animator* LiveAnimator();
     engine::Task Pocni();
     void EndCycle();
+    engine::GameObject* animatorObject_ = nullptr;
+    std::uint64_t animatorObjectId_ = 0;
 };

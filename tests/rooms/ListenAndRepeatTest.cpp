@@ -308,3 +308,18 @@ TEST(ListenAndRepeat, PausingWhileThePetTalksEndsTheCycleAndThePlayback) {
     engine::AudioListener::GetOutputData(out.data(), int(out.size()), 0);
     EXPECT_EQ(audiotest::Peak(out), 0.0f);
 }
+
+TEST(ListenAndRepeat, LeavingTheSceneWhileThePetTalksTouchesNothingThatIsGone) {
+    auto voice = engine::LoadAudioClip(audiotest::Fixture("voice_hello.wav"));
+    ASSERT_TRUE(voice);
+    Listening l(voice->samples, voice->frequency);
+    for (int i = 0; i < 60 * 10 && !ConstSet::isSpeaking; ++i) l.s.Frames(1);
+    ASSERT_TRUE(ConstSet::isSpeaking);
+    l.s.e.sceneTable().Register(51, "Elsewhere", [](engine::Engine&) {});
+    l.s.e.LoadSceneNow(51);
+    l.s.Frames(2);
+    EXPECT_FALSE(ConstSet::isSpeaking);
+    std::vector<float> out(4096);
+    engine::AudioListener::GetOutputData(out.data(), int(out.size()), 0);
+    EXPECT_EQ(audiotest::Peak(out), 0.0f) << "the playback went with the scene";
+}
