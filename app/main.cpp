@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "platform/DesktopServices.hpp"
 #include "platform/LocalNotifications.hpp"
+#include "scenes/MissedCallCheck.hpp"
 #include "scenes/SceneList.hpp"
 
 namespace {
@@ -36,13 +37,14 @@ struct Options {
     std::string script;
     std::string microphone;
     double quitAfter = -1;
+    bool strictCalls = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
                  "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
-                 "              [--quit-after SECONDS] [--microphone FILE.wav]\n");
+                 "              [--quit-after SECONDS] [--microphone FILE.wav] [--strict-calls]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -64,6 +66,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--tz") { if (!value(o.tz)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--microphone") { if (!value(o.microphone)) return false; }
+        else if (a == "--strict-calls") o.strictCalls = true;
         else if (a == "--scene" || a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -90,6 +93,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--microphone runs with --headless or --offscreen (the window hears the real microphone)\n");
         return false;
     }
+    if (o.strictCalls && o.script.empty()) {
+        std::fprintf(stderr, "--strict-calls judges a --script run\n");
+        return false;
+    }
     if (!o.script.empty() && !o.headless && !o.offscreen) {
         std::fprintf(stderr, "--script runs with --headless or --offscreen\n");
         return false;
@@ -102,6 +109,15 @@ bool ValidZone(const std::string& tz) {
     if (tz.empty() || tz.size() > 64 || tz.find("..") != std::string::npos || tz[0] == '/') return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path("/usr/share/zoneinfo") / tz, ec);
+}
+
+// Empty when every call by name so far landed or may miss; known-missing ones are named on stderr.
+std::string MissedCallFaults(const engine::Engine& engine) {
+    auto verdict = scenes::MissedCallCheck::Judge(engine.missedCalls());
+    for (const auto& k : verdict.knownMissing) std::fprintf(stderr, "known missing: %s\n", k.c_str());
+    std::string out;
+    for (const auto& f : verdict.faults) out += (out.empty() ? "" : "; ") + f;
+    return out.empty() ? out : "calls by name that found nothing: " + out;
 }
 
 std::string DefaultDataDir() {
@@ -235,7 +251,18 @@ int main(int argc, char** argv) {
                 return {};
             });
         }
-        return runner.RunFile(o.script);
+        runner.AddCommand("expect-no-missed-calls", [&](const engine::ScenarioRunner::Args&) -> std::string {
+            if (std::string faults = MissedCallFaults(engine); !faults.empty()) runner.Fail(faults);
+            return {};
+        });
+        int rc = runner.RunFile(o.script);
+        if (o.strictCalls && rc != 2) {
+            if (std::string faults = MissedCallFaults(engine); !faults.empty()) {
+                std::fprintf(stderr, "%s\n", faults.c_str());
+                return 1;
+            }
+        }
+        return rc;
     }
     // Without a script: run until the window closes, the game quits or the time is up.
     double elapsed = 0;

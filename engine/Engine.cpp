@@ -207,13 +207,30 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 bool Engine::SendMessageTo(std::string_view objectName, std::string_view method, const MessageArg& arg) {
     GameObject* g = Find(objectName);
     if (!g) {
-        Log::Debug("message ", method, " ignored: no shown object named ", objectName);
+        RecordMissedCall("no object", objectName, method);
         return false;
     }
-    bool took = g->SendMessage(method, arg);
-    // A shown object that takes no such message is a missing piece: visible in every run.
-    if (!took) Log::Warning("message ", method, " to ", objectName, " ignored: no receiver");
-    return took;
+    // A shown object that takes no such message records the miss itself.
+    return g->SendMessage(method, arg);
+}
+
+GameObject* Engine::FindNeeded(std::string_view nameOrPath, std::string_view purpose) {
+    GameObject* g = Find(nameOrPath);
+    if (!g) RecordMissedCall("no lookup", nameOrPath, purpose);
+    return g;
+}
+
+void Engine::RecordMissedCall(std::string_view kind, std::string_view target, std::string_view what) {
+    Log::Warning("call by name missed (", kind, "): ", what, " to ", target, " in scene ", activeScene_);
+    for (auto& m : missedCalls_)
+        if (m.kind == kind && m.target == target && m.what == what && m.scene == activeScene_) {
+            m.times++;
+            return;
+        }
+    // Distinct misses are few (names are written in the code); the bound only guards a runaway loop.
+    constexpr std::size_t kMaxDistinct = 4096;
+    if (missedCalls_.size() >= kMaxDistinct) return;
+    missedCalls_.push_back({std::string(kind), std::string(target), std::string(what), activeScene_, 1});
 }
 
 // ---------------------------------------------------------------- components
@@ -654,6 +671,7 @@ void Engine::ApplicationQuit() {
 void Engine::LoadScene(int buildIndex) {
     if (!sceneTable_.Has(buildIndex)) {
         Log::Error("there is no scene with build index ", buildIndex);
+        RecordMissedCall("no scene", std::to_string(buildIndex), "LoadScene");
         return;
     }
     pendingScene_ = buildIndex;
@@ -663,6 +681,7 @@ AsyncOperationPtr Engine::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     if (!sceneTable_.Has(buildIndex)) {
         Log::Error("there is no scene with build index ", buildIndex);
+        RecordMissedCall("no scene", std::to_string(buildIndex), "LoadScene");
         return op;  // never completes, as a failed load would not
     }
     asyncLoads_.push_back({buildIndex, op});
@@ -691,6 +710,7 @@ void Engine::RunAsyncLoads() {
 void Engine::LoadSceneNow(int buildIndex) {
     if (!sceneTable_.Has(buildIndex)) {
         Log::Error("there is no scene with build index ", buildIndex);
+        RecordMissedCall("no scene", std::to_string(buildIndex), "LoadScene");
         return;
     }
     SwitchScene(buildIndex);

@@ -28,6 +28,17 @@
 
 namespace engine {
 
+// A call by name that found nothing to land on. Kinds: "no receiver" (a shown object took
+// no such message), "no object" (a message to a name nothing shown carries), "no lookup"
+// (a look-up whose caller needed the object), "no scene" (a load of an unregistered index).
+struct MissedCall {
+    std::string kind;
+    std::string target;  // the object's name, or the scene's index
+    std::string what;    // the message, or what the look-up was for
+    int scene = -1;      // the scene shown when it happened
+    int times = 1;
+};
+
 struct TimeState {
     double time = 0;               // scaled game time
     double deltaTime = 0;          // scaled
@@ -94,6 +105,14 @@ public:
     // A message to the shown object of that name, as the native side sends them.
     // Returns whether anyone took it; a message nobody receives is ignored.
     bool SendMessageTo(std::string_view objectName, std::string_view method, const MessageArg& arg = {});
+    // Find for a caller that cannot do without the object: a miss is recorded.
+    GameObject* FindNeeded(std::string_view nameOrPath, std::string_view purpose);
+
+    // Every call by name that missed since the start (or the last clear), each once with a count;
+    // each is also a warning in the log, so a missing piece shows in every run.
+    void RecordMissedCall(std::string_view kind, std::string_view target, std::string_view what);
+    const std::vector<MissedCall>& missedCalls() const { return missedCalls_; }
+    void ClearMissedCalls() { missedCalls_.clear(); }
 
     // ---- frame ----
     // Runs one frame's updates for `realSeconds` of real time.
@@ -237,6 +256,7 @@ private:
     std::vector<std::function<void(double)>> physicsHooks_;
     std::unique_ptr<PhysicsWorld2D> physics2D_;
     std::vector<std::function<void(int)>> sceneLoadedHooks_;
+    std::vector<MissedCall> missedCalls_;
 
     bool building_ = false;
     std::vector<GameObject*> builtObjects_;

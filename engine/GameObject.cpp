@@ -61,7 +61,7 @@ void GameObject::PathChanged() {
     for (GameObject* c : children_) c->PathChanged();
 }
 
-bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+bool GameObject::Deliver(std::string_view method, const MessageArg& arg) {
     if (!activeInHierarchy_ || destroyed_) return false;
     bool took = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -71,10 +71,23 @@ bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
     return took;
 }
 
-bool GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
+bool GameObject::DeliverBelow(std::string_view method, const MessageArg& arg) {
     if (!activeInHierarchy_ || destroyed_) return false;
-    bool took = SendMessage(method, arg);
-    for (std::size_t i = 0; i < children_.size(); ++i) took |= children_[i]->BroadcastMessage(method, arg);
+    bool took = Deliver(method, arg);
+    for (std::size_t i = 0; i < children_.size(); ++i) took |= children_[i]->DeliverBelow(method, arg);
+    return took;
+}
+
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+    bool took = Deliver(method, arg);
+    // Hidden objects receive nothing by design; a shown one that takes nothing is a missing piece.
+    if (!took && activeInHierarchy_ && !destroyed_) engine_.RecordMissedCall("no receiver", name_, method);
+    return took;
+}
+
+bool GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
+    bool took = DeliverBelow(method, arg);
+    if (!took && activeInHierarchy_ && !destroyed_) engine_.RecordMissedCall("no receiver", name_, method);
     return took;
 }
 

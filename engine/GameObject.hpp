@@ -106,6 +106,9 @@ private:
     friend class Engine;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
+    // Delivery without recording a miss: a broadcast misses only when nothing below took it.
+    bool Deliver(std::string_view method, const MessageArg& arg);
+    bool DeliverBelow(std::string_view method, const MessageArg& arg);
     void UpdateActiveInHierarchy(bool parentActive);
     // This object's path and every one below it must be joined again.
     void PathChanged();

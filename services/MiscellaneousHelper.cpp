@@ -12,6 +12,7 @@
 #include "platform/Settings.hpp"
 #include "platform/ShareSheet.hpp"
 #include "services/Comunication.hpp"
+#include "ui/DownloadControll.hpp"
 
 namespace fs = std::filesystem;
 
@@ -88,10 +89,10 @@ void MiscellaneousHelper::ProveriDownload() {
     engine::Engine* e = engine::Engine::CurrentOrNull();
     if (!e) return;
     std::string states = DownloadStates();
-    // The tiles are the first component that takes "SetIcons".
-    for (engine::GameObject* root : e->Roots())
-        if (root->BroadcastMessage("SetIcons", states)) return;
-    engine::Log::Debug("device: no cross-promotion tiles are shown");
+    // The answer goes to the tiles alone: another screen's "SetIcons" (the level-up items)
+    // must not run on a device answer, and roots without tiles are no missed call.
+    if (auto* tiles = e->FindObjectOfType<DownloadControll>()) tiles->gameObject().SendMessage("SetIcons", states);
+    else engine::Log::Debug("device: no cross-promotion tiles are shown");
 }
 
 void MiscellaneousHelper::CheckAndRequestPermission(const std::string& permission, Callback granted, Callback denied,

@@ -1,6 +1,7 @@
 #include "ui/Loader.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "core/ConstSet.hpp"
 #include "engine/Engine.hpp"
@@ -21,6 +22,7 @@ void Loader::OnEnable() {
     int target = Route(engine().activeScene());
     if (!engine().sceneTable().Has(target)) {
         engine::Log::Error("loader: there is no scene ", target, " to load; loading the house instead");
+        engine().RecordMissedCall("no scene", std::to_string(target), "LoadScene");
         target = kMainScene;
     }
     // The first-time mark is used up by the tutorial only; the tutorial keeps the

@@ -1,5 +1,7 @@
 #include "ui/MiniGamesFullScreenInterface.hpp"
 
+#include <string>
+
 #include "core/ConstSet.hpp"
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
@@ -78,6 +80,7 @@ void MiniGamesFullScreenInterface::StartGame(int row0) {
     if (!engine().sceneTable().Has(scene)) {
         engine::Log::Warning("mini-games: the game of row ", row0 + 1, " (scene ", scene,
                              ") is not in this build yet; staying in the menu");
+        engine().RecordMissedCall("no scene", std::to_string(scene), "LoadScene");
         return;
     }
     ConstSet::startedMiniGame = true;
