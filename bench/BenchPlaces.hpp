@@ -44,6 +44,8 @@ inline const std::vector<Place>& Places() {
         {"Kitchen", 1, {{2, "KitchenBut"}, {30, nullptr}}},
         {"BathRoom", 1, {{2, "BathBut"}, {30, nullptr}}},
         {"BedRoom", 1, {{2, "BedBut"}, {30, nullptr}}},
+        // Smash in play, zombies walking down their lanes.
+        {"Smash", 3, {{2, "StartDugme"}, {240, nullptr}}},
     };
     return places;
 }

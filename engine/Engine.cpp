@@ -7,6 +7,7 @@
 
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
+#include "engine/Physics.hpp"
 #include "engine/SilentAudio.hpp"
 
 namespace engine {
@@ -50,6 +51,7 @@ Engine::~Engine() {
         if (GameObject* r = Lookup(id)) r->SetActive(false);
     while (!roots_.empty()) DestroyNow(roots_.back());
     tasks_.clear();
+    physics2D_.reset();
     if (Prefs::Current() == prefs_.get()) Prefs::SetCurrent(previous_ ? &previous_->prefs() : nullptr);
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
@@ -63,6 +65,15 @@ Engine& Engine::Current() {
     return *e;
 }
 Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
+
+PhysicsWorld2D& Engine::physics2D() {
+    if (!physics2D_) {
+        physics2D_ = std::make_unique<PhysicsWorld2D>(*this);
+        PhysicsWorld2D* world = physics2D_.get();
+        AddPhysicsStepHook([world](double dt) { world->Step(dt); });
+    }
+    return *physics2D_;
+}
 
 void Engine::SetAudio(std::unique_ptr<AudioOutput> a) {
     if (a) audio_ = std::move(a);

@@ -147,6 +147,8 @@ public:
     void SetScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
     // Physics-step hooks (the 2D physics world registers itself here).
     void AddPhysicsStepHook(std::function<void(double)> fn) { physicsHooks_.push_back(std::move(fn)); }
+    // The 2D rigid-body world, made on first use (its bodies step with the physics steps).
+    PhysicsWorld2D& physics2D();
     int NextVoiceId() { return ++lastVoice_; }
 
     // ---- used by components ----
@@ -233,6 +235,7 @@ private:
     std::vector<std::unique_ptr<TaskRecord>> tasks_;
     TaskRecord* currentTask_ = nullptr;
     std::vector<std::function<void(double)>> physicsHooks_;
+    std::unique_ptr<PhysicsWorld2D> physics2D_;
     std::vector<std::function<void(int)>> sceneLoadedHooks_;
 
     bool building_ = false;

@@ -73,3 +73,262 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsign
 }
 
 }  // namespace engine
+
+// ---------------------------------------------------------------- 2D bodies
+
+#include <box2d/box2d.h>
+
+namespace engine {
+
+namespace {
+
+constexpr float kMoveEpsilon = 1e-5f;
+float AngleOf(const Transform& t) { return t.eulerAngles().z * kPi / 180.0f; }
+// Angles that name the same turn (-40 and 320 degrees) count as equal.
+bool Turned(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 2 * kPi);
+    return std::min(d, 2 * kPi - d) > kMoveEpsilon;
+}
+}  // namespace
+
+struct PhysicsWorld2D::Impl : b2ContactListener {
+    b2World world{b2Vec2(0, -9.81f)};
+    struct Event {
+        Collider2D* a;
+        Collider2D* b;
+        bool begin;
+        bool trigger;
+    };
+    std::vector<Event> events;
+    bool listening = true;
+    // Colliders and bodies that asked to take part; checked for life at every step.
+    struct Member {
+        std::uint64_t objectId;
+        Component* component;
+    };
+    std::vector<Member> members;
+
+    void Record(b2Contact* c, bool begin) {
+        if (!listening) return;
+        auto* a = reinterpret_cast<Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
+        if (!a || !b) return;
+        events.push_back({a, b, begin, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
+    }
+    void BeginContact(b2Contact* c) override { Record(c, true); }
+    void EndContact(b2Contact* c) override { Record(c, false); }
+};
+
+struct PhysicsWorld2D::BodyRecord {
+    b2Body* body = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+    std::vector<Collider2D*> colliders;  // the enabled ones the fixtures were made from
+    b2Vec2 lastPosition;
+    float lastAngle = 0;
+};
+
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    impl_->world.SetContactListener(impl_.get());
+    impl_->world.SetAllowSleeping(false);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    impl_->listening = false;
+    bodies_.clear();
+}
+
+void PhysicsWorld2D::SetGravity(Vec2 g) {
+    gravity_ = g;
+    impl_->world.SetGravity(b2Vec2(g.x, g.y));
+}
+
+PhysicsWorld2D::BodyRecord* PhysicsWorld2D::RecordOf(const GameObject* g) const {
+    auto it = bodies_.find(g);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+void Rigidbody2D::Awake() { engine().physics2D().impl_->members.push_back({gameObject().id(), this}); }
+void Collider2D::Awake() { engine().physics2D().impl_->members.push_back({gameObject().id(), this}); }
+
+Vec2 Rigidbody2D::velocity() const {
+    auto* r = engine().physics2D().RecordOf(&gameObject());
+    if (r && r->body) {
+        b2Vec2 v = r->body->GetLinearVelocity();
+        return {v.x, v.y};
+    }
+    return velocity_;
+}
+
+void Rigidbody2D::SetVelocity(Vec2 v) {
+    velocity_ = v;
+    if (auto* r = engine().physics2D().RecordOf(&gameObject()); r && r->body) r->body->SetLinearVelocity(b2Vec2(v.x, v.y));
+}
+
+void Rigidbody2D::AddImpulse(Vec2 impulse) {
+    if (bodyType != BodyType::Dynamic) return;
+    const float m = mass > 0 ? mass : 1;
+    SetVelocity(velocity() + impulse * (1.0f / m));
+}
+
+void PhysicsWorld2D::Sync() {
+    // Which objects want a body now, with which parts.
+    struct Wanted {
+        GameObject* object = nullptr;
+        Rigidbody2D* rigidbody = nullptr;
+        std::vector<Collider2D*> colliders;
+    };
+    std::unordered_map<const GameObject*, Wanted> wanted;
+    auto& members = impl_->members;
+    std::size_t kept = 0;
+    for (auto& m : members) {
+        GameObject* g = engine_.Lookup(m.objectId);
+        if (!g) continue;  // the object is gone, and its parts with it
+        bool present = false;
+        for (auto& c : g->components())
+            if (c.get() == m.component && !c->destroyed()) present = true;
+        if (!present) continue;
+        members[kept++] = m;
+        if (!g->activeInHierarchy() || !m.component->enabled()) continue;
+        Wanted& w = wanted[g];
+        w.object = g;
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(m.component)) w.rigidbody = rb;
+        else w.colliders.push_back(static_cast<Collider2D*>(m.component));
+    }
+    members.resize(kept);
+
+    // Bodies whose object left, or whose parts changed, go (silently: a body that
+    // leaves the world reports no contact end).
+    impl_->listening = false;
+    for (auto it = bodies_.begin(); it != bodies_.end();) {
+        auto w = wanted.find(it->first);
+        const bool same = w != wanted.end() && w->second.rigidbody == it->second->rigidbody &&
+                          w->second.colliders == it->second->colliders;
+        if (!same) {
+            if (it->second->rigidbody) it->second->rigidbody->velocity_ = {it->second->body->GetLinearVelocity().x,
+                                                                          it->second->body->GetLinearVelocity().y};
+            impl_->world.DestroyBody(it->second->body);
+            it = bodies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    impl_->listening = true;
+
+    for (auto& [g, w] : wanted) {
+        BodyRecord* r = RecordOf(g);
+        const Transform& t = w.object->transform();
+        const Vec3 p = t.position();
+        const b2Vec2 at(p.x, p.y);
+        const float angle = AngleOf(t);
+        if (!r) {
+            auto rec = std::make_unique<BodyRecord>();
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            if (w.rigidbody) {
+                def.type = w.rigidbody->bodyType == Rigidbody2D::BodyType::Dynamic     ? b2_dynamicBody
+                           : w.rigidbody->bodyType == Rigidbody2D::BodyType::Kinematic ? b2_kinematicBody
+                                                                                       : b2_staticBody;
+                def.gravityScale = w.rigidbody->gravityScale;
+                def.fixedRotation = w.rigidbody->fixedRotation;
+                def.linearVelocity = b2Vec2(w.rigidbody->velocity_.x, w.rigidbody->velocity_.y);
+            }
+            def.position = at;
+            def.angle = angle;
+            rec->body = impl_->world.CreateBody(&def);
+            const Vec3 s = t.lossyScale();
+            for (Collider2D* c : w.colliders) {
+                b2FixtureDef fd;
+                b2PolygonShape box;
+                b2CircleShape circle;
+                const b2Vec2 centre(c->offset.x * s.x, c->offset.y * s.y);
+                if (auto* bc = dynamic_cast<BoxCollider2D*>(c)) {
+                    box.SetAsBox(std::max(0.005f, std::fabs(bc->size.x * s.x) / 2),
+                                 std::max(0.005f, std::fabs(bc->size.y * s.y) / 2), centre, 0);
+                    fd.shape = &box;
+                } else if (auto* cc = dynamic_cast<CircleCollider2D*>(c)) {
+                    circle.m_radius = std::max(0.005f, cc->radius * std::max(std::fabs(s.x), std::fabs(s.y)));
+                    circle.m_p = centre;
+                    fd.shape = &circle;
+                } else {
+                    continue;
+                }
+                fd.isSensor = c->isTrigger;
+                fd.density = 1;
+                fd.userData.pointer = reinterpret_cast<std::uintptr_t>(c);
+                rec->body->CreateFixture(&fd);
+            }
+            if (w.rigidbody && def.type == b2_dynamicBody) {
+                b2MassData md;
+                rec->body->GetMassData(&md);
+                const float m = w.rigidbody->mass > 0 ? w.rigidbody->mass : 1;
+                md.I = md.mass > 0 ? md.I * m / md.mass : m * 0.1f;
+                md.mass = m;
+                rec->body->SetMassData(&md);
+            }
+            rec->rigidbody = w.rigidbody;
+            rec->colliders = w.colliders;
+            rec->lastPosition = at;
+            rec->lastAngle = angle;
+            bodies_[g] = std::move(rec);
+            continue;
+        }
+        // Moved by code since the last step: the body follows.
+        if (std::fabs(at.x - r->lastPosition.x) > kMoveEpsilon || std::fabs(at.y - r->lastPosition.y) > kMoveEpsilon ||
+            Turned(angle, r->lastAngle)) {
+            r->body->SetTransform(at, angle);
+            r->lastPosition = at;
+            r->lastAngle = angle;
+        }
+        if (r->rigidbody) r->body->SetGravityScale(r->rigidbody->gravityScale);
+    }
+}
+
+void PhysicsWorld2D::Dispatch() {
+    auto events = std::move(impl_->events);
+    impl_->events.clear();
+    for (const auto& ev : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider2D* self = side == 0 ? ev.a : ev.b;
+            Collider2D* other = side == 0 ? ev.b : ev.a;
+            GameObject& g = self->gameObject();
+            std::vector<Component*> parts;
+            for (auto& c : g.components()) parts.push_back(c.get());
+            for (Component* c : parts) {
+                if (c->destroyed() || !c->enabled()) continue;
+                if (ev.trigger) {
+                    if (ev.begin) c->OnTriggerEnter2D(*other);
+                    else c->OnTriggerExit2D(*other);
+                } else {
+                    Collision2D col{&other->gameObject(), other, self};
+                    if (ev.begin) c->OnCollisionEnter2D(col);
+                    else c->OnCollisionExit2D(col);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld2D::Step(double dt) {
+    Sync();
+    impl_->world.Step(float(dt), 8, 3);
+    for (auto& [g, r] : bodies_) {
+        const b2Vec2 p = r->body->GetPosition();
+        const float angle = r->body->GetAngle();
+        if (r->body->GetType() == b2_staticBody) continue;
+        if (std::fabs(p.x - r->lastPosition.x) > kMoveEpsilon || std::fabs(p.y - r->lastPosition.y) > kMoveEpsilon ||
+            Turned(angle, r->lastAngle)) {
+            Transform& t = const_cast<GameObject*>(g)->transform();
+            const Vec3 old = t.position();
+            t.SetPosition({p.x, p.y, old.z});
+            if (!(r->rigidbody && r->rigidbody->fixedRotation)) {
+                Vec3 e = t.eulerAngles();
+                t.SetEulerAngles({e.x, e.y, angle * 180.0f / kPi});
+            }
+        }
+        r->lastPosition = p;
+        r->lastAngle = angle;
+    }
+    Dispatch();
+}
+
+}  // namespace engine

@@ -872,8 +872,17 @@ void Comunication::ShownInterstitial(std::string) {
 }
 
 void Comunication::ProveriVideoReklame(std::string) {
-    if (AdsManager::Instance) AdsManager::Instance->LoadAd(&GameAds::RewardedVideo());
-    else ProverioVideoReklame("nema");
+    if (!AdsManager::Instance) {
+        ProverioVideoReklame("nema");
+        return;
+    }
+    AdsManager::Instance->LoadAd(&GameAds::RewardedVideo());
+    // A video that is already loaded reports nothing new, yet the asker needs an
+    // answer now: a mini-game clears its flag before asking, so that a revive is
+    // offered only on this answer and never on one left from an earlier check.
+    if (BaseAd* ad = AdsManager::Instance->AdFor(GameAds::RewardedVideo().adUnitID());
+        ad && ad->state() == BaseAd::AdState::Loaded)
+        ProverioVideoReklame("ima");
 }
 
 void Comunication::ProverioVideoReklame(std::string arg) {

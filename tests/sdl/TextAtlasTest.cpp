@@ -145,6 +145,8 @@ TEST(GlyphAtlas, PacksManyGlyphsOverSeveralPagesWithoutOverlap) {
         ASSERT_GE(a.y, 0);
         ASSERT_LE(a.x + a.width, 128);
         ASSERT_LE(a.y + a.height, 128);
+        // A renderer sends only the rows in use; every glyph lies within them.
+        ASSERT_LE(a.y + a.height, atlas.UsedHeight(a.page));
         for (int y = a.y; y < a.y + a.height; ++y) {
             for (int x = a.x; x < a.x + a.width; ++x) {
                 EXPECT_EQ(claimed[a.page][y * 128 + x]++, 0) << "two glyphs share a pixel";

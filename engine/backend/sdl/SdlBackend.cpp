@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -65,6 +68,13 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open() {
+#if defined(__GLIBC__)
+    // Rasters, glyph pages and their textures come and go in blocks of a MiB or more
+    // as rooms change. glibc raises its mapping threshold to the largest block freed,
+    // after which such blocks stay in the heap and the next room's grow it; a fixed
+    // threshold gives each its own mapping, handed back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (options_.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

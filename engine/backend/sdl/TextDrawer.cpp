@@ -27,18 +27,30 @@ void TextDrawer::SyncPages() {
         for (SDL_Texture* t : pages_)
             if (t) SDL_DestroyTexture(t);
         pages_.clear();
+        pageRows_.clear();
         generation_ = atlas.Generation();
     }
     for (std::size_t i = 0; i < atlas.PageCount(); ++i) {
         const text::AtlasPage& page = atlas.Page(i);
-        if (i >= pages_.size()) {
+        // A page fills from the top: its texture holds the rows in use (in steps of
+        // 128), not the whole square, and grows when glyphs reach further down.
+        int used = std::min(page.height, (std::max(atlas.UsedHeight(i), 1) + 127) / 128 * 128);
+        bool fresh = i >= pages_.size() || used > pageRows_[i];
+        if (fresh) {
             SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               page.width, page.height);
+                                               page.width, used);
             if (t) {
                 SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
             }
-            pages_.push_back(t);
+            if (i >= pages_.size()) {
+                pages_.push_back(t);
+                pageRows_.push_back(used);
+            } else {
+                if (pages_[i]) SDL_DestroyTexture(pages_[i]);
+                pages_[i] = t;
+                pageRows_[i] = used;
+            }
         } else if (!page.dirty) {
             continue;
         }
@@ -47,8 +59,8 @@ void TextDrawer::SyncPages() {
         // Sent a band of rows at a time, so a page costs no second full-size copy.
         constexpr int kBand = 64;
         std::vector<std::uint8_t> rgba(std::size_t(page.width) * kBand * 4, 255);
-        for (int y0 = 0; y0 < page.height; y0 += kBand) {
-            int rows = std::min(kBand, page.height - y0);
+        for (int y0 = 0; y0 < used; y0 += kBand) {
+            int rows = std::min(kBand, used - y0);
             const std::uint8_t* src = page.pixels.data() + std::size_t(y0) * std::size_t(page.width);
             for (std::size_t p = 0, n = std::size_t(rows) * std::size_t(page.width); p < n; ++p) rgba[p * 4 + 3] = src[p];
             SDL_Rect band{0, y0, page.width, rows};

@@ -60,6 +60,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<text::TextEngine> engine_;
     std::vector<SDL_Texture*> pages_;
+    std::vector<int> pageRows_;  // rows each page's texture holds
     std::uint64_t generation_ = 0;
 };
 

@@ -26,6 +26,13 @@ const AtlasPage& GlyphAtlas::Page(std::size_t index) const {
     return index < pages_.size() ? pages_[index] : kNone;
 }
 
+int GlyphAtlas::UsedHeight(std::size_t index) const {
+    if (index >= space_.size()) return 0;
+    int used = space_[index].nextY;
+    for (const Shelf& shelf : space_[index].shelves) used = std::max(used, shelf.y + shelf.height);
+    return std::min(used, pageSize_);
+}
+
 void GlyphAtlas::MarkClean(std::size_t index) {
     if (index < pages_.size()) pages_[index].dirty = false;
 }

@@ -61,6 +61,8 @@ public:
     std::size_t RasterisedCount() const { return rasterised_; }
     std::size_t CachedCount() const { return cache_.size(); }
     int PageSize() const { return pageSize_; }
+    // Rows from the top of a page that hold glyphs; everything below is still blank.
+    int UsedHeight(std::size_t index) const;
 
 private:
     struct Key {
