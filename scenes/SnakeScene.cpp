@@ -8,10 +8,10 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Resources.hpp"
+#include "minigames/frame/KrajIgrice.hpp"
 #include "minigames/snake/KomunikacijaZmija.hpp"
 #include "minigames/snake/KontrolaMatriceExpert.hpp"
 #include "minigames/snake/KontrolaProtokaKrozEkraneZmija.hpp"
-#include "minigames/snake/KrajEkranZmija.hpp"
 #include "minigames/snake/PauzaEkran.hpp"
 #include "minigames/snake/ReviveEkranZmija.hpp"
 #include "minigames/snake/ZvuciSveZmija.hpp"
@@ -177,8 +177,10 @@ void BuildSnakeScene(Engine& e) {
     Button(e, "RestartDugme", "button_restart", {-1.1f, -1.6f, -0.05f}, 0.9f, inner, 53);
     Button(e, "LeaderboardDugme", "button_leaderboard", {0, -1.6f, -0.05f}, 0.9f, inner, 53);
     Button(e, "QuitDugme", "button_quit", {1.1f, -1.6f, -0.05f}, 0.9f, inner, 53);
-    auto* endScreen = end->AddComponent<KrajEkranZmija>();
-    endScreen->HudCamera = cam;
+    auto* endScreen = end->AddComponent<KrajIgrice>();
+    endScreen->KojaIgrica = 3;
+    endScreen->reklameParametar = "Snake";
+    endScreen->KlikZvuk = bank->zvuciSvi[1];
     endScreen->loader = refs.loader;
 
     // The flow and its dialog.
