@@ -18,6 +18,7 @@ void BuildEntryScene(engine::Engine& engine);
 void BuildDentistScene(engine::Engine& engine);
 void BuildBrushingRoomScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
+void BuildTicTacToeScene(engine::Engine& engine);
 void BuildSmashScene(engine::Engine& engine);
 void BuildSnakeScene(engine::Engine& engine);
 

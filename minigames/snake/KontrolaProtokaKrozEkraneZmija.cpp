@@ -1,10 +1,9 @@
 #include "minigames/snake/KontrolaProtokaKrozEkraneZmija.hpp"
 
-#include <algorithm>
-
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
+#include "minigames/frame/MiniGameHandBack.hpp"
 #include "minigames/snake/KomunikacijaZmija.hpp"
 #include "minigames/snake/KontrolaMatriceExpert.hpp"
 
@@ -72,16 +71,10 @@ void KontrolaProtokaKrozEkraneZmija::UpaliKrajEkran() {
     const int s = KomunikacijaZmija::trenutanSkor;
     if (brojOsvojenihCoina) brojOsvojenihCoina->text = std::to_string(c);
     if (brojOsvojenihPoena) brojOsvojenihPoena->text = std::to_string(s);
-    const long long pool = (long long)PlayerPrefs::GetInt("brojKoina", 0) + c;
-    PlayerPrefs::SetInt("brojKoina", int(std::clamp<long long>(pool, 0, 99'999'999)));
-    int h = PlayerPrefs::GetInt(kHighScoreKey, 0);
-    if (h < s) {
-        h = s;
-        PlayerPrefs::SetInt(kHighScoreKey, h);
-    }
-    PlayerPrefs::Save();
+    const int h = MiniGameHandBack::KeepHighScore(kHighScoreKey, s);
+    MiniGameHandBack::AddToPool(c);  // also commits the high score
     if (highscorePoena) highscorePoena->text = std::to_string(h);
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "ScoreZaSnakes", h);
+    MiniGameHandBack::ToHub("ScoreZaSnakes", h);
     if (ceoHUD) ceoHUD->SetActive(false);
     if (kontroleSve) kontroleSve->SetActive(false);
     DijalogPrikazan = false;

@@ -258,3 +258,16 @@ TEST(SnakeScene, PauseStopsPlayAndResumeRunsAFullCountdown) {
     s.Seconds(0.2);
     EXPECT_NE(b.pozicijaGlaveX, x);
 }
+
+TEST(SnakeScene, TheEndScreensQuitLeavesThroughTheLoader) {
+    Snake s;
+    s.Start();
+    s.Die();
+    ASSERT_TRUE(s.Shown("KrajEkran"));
+    EXPECT_FALSE(s.Shown("LoaderGoogleGlavna"));
+    engine::GameObject* quit = s.e.Find("KrajEkran/Ploca/QuitDugme");
+    ASSERT_NE(quit, nullptr);
+    const engine::Vec3 at = s.cam().WorldToScreenPoint(quit->transform().position());
+    s.Tap({at.x, at.y});
+    EXPECT_TRUE(s.Shown("LoaderGoogleGlavna"));
+}
