@@ -147,6 +147,18 @@ void BuildSpikesScene(Engine& e) {
         Text(t, "+1", 36, kInk, 12)->anchor = TextAnchor::MiddleCenter;
         return t;
     };
+    GameObject* tail = Object(e, "Rep", {-0.4f, 0, 0}, picture);
+    game->rep = &tail->transform();
+    game->mehurici = [&e](Vec3 at, float scale, Vec2 dir) {
+        GameObject* bubble = e.CreateObject("Mehur(Clone)");
+        bubble->transform().SetPosition({at.x, at.y, 0.1f});
+        Sprite(bubble, "Spikes/bubble", {0.22f * scale, 0.22f * scale}, kWhite, 8);
+        auto* rb = bubble->AddComponent<Rigidbody2D>();
+        rb->gravityScale = 0;
+        rb->SetVelocity({dir.x * 3, dir.y * 3});  // a push of 3 on a body of mass 1
+        bubble->AddComponent<DestroyEffect>();
+        return bubble;
+    };
     revive->confirmedDeath = [game] { game->PoginuoSigurnoSpikes(); };
     game->revievEkran = revive;
     GameObject* area = Object(e, "RevivekKolajder", {0, 0, -0.5f});

@@ -50,6 +50,7 @@ void BuildWatchOutScene(Engine& e) {
     game->Belo = backdrop;
     game->Boje = {{1.0f, 0.93f, 0.8f, 1}, {0.86f, 0.94f, 0.78f, 1}, {0.82f, 0.9f, 0.97f, 1},
                   {0.98f, 0.84f, 0.86f, 1}, {0.93f, 0.86f, 0.97f, 1}, {1.0f, 0.88f, 0.7f, 1}};
+    backdrop->color = game->Boje[0];  // already while the hints show
     // Each runner's parent sits so that its figures start just off the screen's edge.
     GameObject* leftHolder = Object(e, "LevoHolder", {9.3f, kGround, 0});
     GameObject* rightHolder = Object(e, "DesnoHolder", {10.7f, kGround, 0});

@@ -21,6 +21,12 @@ void PressAnim(engine::Engine& e, const std::string& name, bool on) {
 }
 }  // namespace
 
+// ---- effects ----
+
+bool DestroyEffect::emituj = false;
+
+void DestroyEffect::Start() { engine().Destroy(&gameObject(), 0.25); }
+
 // ---- spikes of the walls ----
 
 PreprekeLevoDesno::PreprekeLevoDesno() {
@@ -106,6 +112,7 @@ KontrolaRibe::KontrolaRibe() {
 }
 
 void KontrolaRibe::Start() {
+    DestroyEffect::emituj = false;
     engine().physics2D().SetGravity({0, -12});
     if (Prepreke) Prepreke->rules = &rules_;
     if (revievEkran) revievEkran->CheckVideo();
@@ -192,6 +199,24 @@ void KontrolaRibe::Hop() {
     if (!body) return;
     body->SetVelocity({body->velocity().x, 0});
     body->AddImpulse({0, rules_.brzYosa});
+    if (DestroyEffect::emituj) EmitTrail();
+}
+
+void KontrolaRibe::EmitTrail() {
+    StopTask("Trail");
+    StartTask("Trail", Trail());
+}
+
+engine::Task KontrolaRibe::Trail() {
+    const float scales[3] = {0.6f, 0.9f, 1.2f};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) co_await engine::WaitSeconds(0.1);
+        if (!mehurici) co_return;
+        const engine::Vec3 at = rep ? rep->position() : transform().position();
+        // Bubbles leave the tail, against the way the fish swims.
+        const float vx = body ? body->velocity().x : 0.0f;
+        mehurici(at, scales[i], {vx < 0 ? 1.0f : -1.0f, 0.3f});
+    }
 }
 
 void KontrolaRibe::StartFlight() {
@@ -203,6 +228,7 @@ void KontrolaRibe::StartFlight() {
         anim->speed = 0.8f;
         anim->SetBool("pticaLevo", true);
     }
+    EmitTrail();
 }
 
 void KontrolaRibe::ResumeAfterRevive() {
@@ -216,6 +242,7 @@ void KontrolaRibe::ResumeAfterRevive() {
         anim->speed = 0.8f;
         anim->SetBool("pticaLevo", !rules_.okrenutLevo);
     }
+    EmitTrail();
 }
 
 void KontrolaRibe::OnCollisionEnter2D(const engine::Collision2D& c) {

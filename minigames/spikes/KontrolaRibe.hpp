@@ -56,6 +56,16 @@ public:
     void Update() override;
 };
 
+// A short-lived effect (the bubbles): it goes 0.25 s after it starts. Switching
+// one on holds back the next hop's trail, switching one off allows it.
+class DestroyEffect : public engine::Component {
+public:
+    static bool emituj;
+    void OnEnable() override { emituj = false; }
+    void OnDisable() override { emituj = true; }
+    void Start() override;
+};
+
 class KontrolaRibe : public engine::Component {
 public:
     static constexpr std::string_view kHighKey = "score";
@@ -70,6 +80,9 @@ public:
     // Builds a sweet copy named "Pomoc(Clone)" and a "+1" text copy "Tekst(Clone)".
     std::function<engine::GameObject*(engine::Vec3)> pomoc;
     std::function<engine::GameObject*(engine::Vec3)> tekstposleSkupljenogNovcica;
+    // Builds one bubble of the trail at a point, at a scale, pushed along a direction.
+    std::function<engine::GameObject*(engine::Vec3, float, engine::Vec2)> mehurici;
+    engine::Transform* rep = nullptr;  // the tail, where bubbles appear
     engine::GameObject* HUD = nullptr;
     PauseScript* pauzaGame = nullptr;
     engine::GameObject* KrajEkran = nullptr;
@@ -108,6 +121,8 @@ private:
     engine::Task PlaceSweet(bool rightSide);
     engine::Task SweetTaken(engine::GameObject* sweet);
     engine::Task DropCollider();
+    engine::Task Trail();
+    void EmitTrail();
     static bool PlayArea(const std::string& name);
 
     SpikesRules rules_;

@@ -292,6 +292,7 @@ void KontrolaWatchOut::OnApplicationPause(bool paused) {
 }
 
 void ObjasnjenjeWatch::Awake() {
+    engine().physics2D().SetGravity({0, -20});
     if (engine::PlayerPrefs::HasKey(kDoneKey)) {
         if (Sredina) Sredina->SetActive(false);
         if (Tap) Tap->SetActive(true);
