@@ -12,6 +12,9 @@ void RegisterAll(engine::SceneTable& table) {
     table.Register(11, "Tutorial", BuildTutorialScene);
     table.Register(5, "TicTacToe", BuildTicTacToeScene);
     table.Register(13, "EntryScene", BuildEntryScene);
+    table.Register(4, "Flappy", BuildFlappyScene);
+    table.Register(6, "Spikes", BuildSpikesScene);
+    table.Register(8, "WatchOut", BuildWatchOutScene);
     table.Register(kTestScene, "TestScene", BuildTestScene);
 }
 
