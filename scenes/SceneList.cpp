@@ -13,6 +13,9 @@ void RegisterAll(engine::SceneTable& table) {
     table.Register(5, "TicTacToe", BuildTicTacToeScene);
     table.Register(10, "Monkeys", BuildMonkeysScene);
     table.Register(13, "EntryScene", BuildEntryScene);
+    table.Register(4, "Flappy", BuildFlappyScene);
+    table.Register(6, "Spikes", BuildSpikesScene);
+    table.Register(8, "WatchOut", BuildWatchOutScene);
     table.Register(kTestScene, "TestScene", BuildTestScene);
 }
 
