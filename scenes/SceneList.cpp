@@ -7,9 +7,14 @@ void RegisterAll(engine::SceneTable& table) {
     table.Register(1, "MainScene", BuildMainScene);
     table.Register(2, "DentistScene", BuildDentistScene);
     table.Register(3, "Smash", BuildSmashScene);
+    table.Register(7, "Snake", BuildSnakeScene);
     table.Register(12, "BrushingRoom", BuildBrushingRoomScene);
     table.Register(11, "Tutorial", BuildTutorialScene);
+    table.Register(5, "TicTacToe", BuildTicTacToeScene);
     table.Register(13, "EntryScene", BuildEntryScene);
+    table.Register(4, "Flappy", BuildFlappyScene);
+    table.Register(6, "Spikes", BuildSpikesScene);
+    table.Register(8, "WatchOut", BuildWatchOutScene);
     table.Register(kTestScene, "TestScene", BuildTestScene);
 }
 

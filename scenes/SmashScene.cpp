@@ -1,6 +1,8 @@
 // Scene 3, smash: zombies walk down five lanes and the player taps them.
+#include <memory>
 #include <string>
 
+#include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Camera.hpp"
@@ -62,6 +64,31 @@ GameObject* Template(Engine& e, const std::string& name, const std::string& art,
     return t;
 }
 
+Keyframe Key(float t, Vec3 at, float scale, float turn) { return {t, {at, {scale, scale, 1}, turn, ""}}; }
+
+// A zombie's waddle: its drawing rocks and bobs as it walks.
+std::shared_ptr<AnimationClipSet> WalkClips() {
+    auto set = std::make_shared<AnimationClipSet>();
+    AnimationClip walk;
+    walk.name = "hod";
+    walk.length = 0.5f;
+    walk.loop = true;
+    walk.tracks.push_back({"Slika", {Key(0, {}, 1, -7), Key(0.25f, {0, 0.06f, 0}, 1, 7), Key(0.5f, {}, 1, -7)}});
+    set->byState["hod"] = walk;
+    return set;
+}
+
+// A heart swells and shrinks away as a miss takes it.
+std::shared_ptr<AnimationClipSet> HeartClips() {
+    auto set = std::make_shared<AnimationClipSet>();
+    AnimationClip lost;
+    lost.name = "srca";
+    lost.length = 0.35f;
+    lost.tracks.push_back({"Slika", {Key(0, {}, 1, 0), Key(0.12f, {}, 1.45f, 0), Key(0.35f, {}, 0.2f, 0)}});
+    set->byState["srca"] = lost;
+    return set;
+}
+
 }  // namespace
 
 void BuildSmashScene(Engine& e) {
@@ -108,12 +135,13 @@ void BuildSmashScene(Engine& e) {
 
     // The pool: child n is the zombie whose name ends in n.
     GameObject* holder = Object(e, "Zombiji", {0, kPoolY, 0});
+    const auto walk = WalkClips();
     for (const SmashPool::Entry& z : SmashPool::Entries()) {
         GameObject* g = Object(e, z.name, kretanjeZombija::kParking, holder);
         g->transform().SetPosition(kretanjeZombija::kParking);
         GameObject* body = Object(e, "Telo", {0, 0, 0}, g);
-        Sprite(body, SmashPool::ArtOf(z), {0.8f, 1.0f}, kWhite, 3);
-        body->AddComponent<Animator>();
+        Sprite(Object(e, "Slika", {0, 0, 0}, body), SmashPool::ArtOf(z), {0.8f, 1.0f}, kWhite, 3);
+        body->AddComponent<Animator>()->clips = walk;
         Sprite(Object(e, "Senka", {0, -0.45f, 0.05f}, g), "Smash/shadow", {0.7f, 0.2f}, kWhite, 2);
         Hit(g, {0.9f, 1.1f});
         auto* box = g->AddComponent<BoxCollider2D>();
@@ -167,10 +195,11 @@ void BuildSmashScene(Engine& e) {
     Sprite(Object(e, "NovciciIkona", {1.05f, 4.25f, 0}, play), "Smash/coin", {0.5f, 0.5f}, kWhite, 21);
     game->brojCoinaTXT = Label(e, "BrojNovcica", {1.7f, 4.25f, 0}, play, 34, 22);
     GameObject* pauseButton = Button(e, "PauzaDugme", "Smash/button_pause", {-0.15f, 4.25f, 0}, {0.75f, 0.75f}, play, 22);
+    const auto hearts = HeartClips();
     for (int i = 0; i < 5; ++i) {
         GameObject* h = Object(e, "Srce" + std::to_string(i), {-1.6f + 0.8f * float(i), -4.35f, 0}, play);
-        Sprite(h, "Smash/heart", {0.55f, 0.5f}, kWhite, 21);
-        h->AddComponent<Animator>();
+        Sprite(Object(e, "Slika", {0, 0, 0}, h), "Smash/heart", {0.55f, 0.5f}, kWhite, 21);
+        h->AddComponent<Animator>()->clips = hearts;
         game->srca.push_back(h);
     }
     GameObject* spawnerObj = Object(e, "PustajZombije", {}, play);

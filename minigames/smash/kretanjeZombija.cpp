@@ -24,7 +24,14 @@ void kretanjeZombija::OnEnable() {
     flekaDuploJaci = false;
     ubrzanje = PustajZombije::drugiKrug ? 1.25f : PustajZombije::treciKrug ? 1.5f : 0.0f;
     // A pass-through zombie hid its figure when tapped; a new walk shows it again.
-    for (int i = 0; i < transform().childCount() && i < 2; ++i) transform().GetChild(i)->gameObject().SetActive(true);
+    for (int i = 0; i < transform().childCount() && i < 2; ++i) {
+        engine::GameObject& c = transform().GetChild(i)->gameObject();
+        c.SetActive(true);
+        if (auto* a = c.GetComponent<engine::Animator>()) {
+            a->SetEnabled(true);
+            a->Play("hod");
+        }
+    }
     if (cikCakLeviodZida) {
         promeniSmerLevo = true;
     } else if (cikCakDesniodZida) {

@@ -1,0 +1,30 @@
+#pragma once
+// The tic-tac-toe scene's shell: opens on the board against the computer, the
+// back key shows the loader to the house, and the screen buttons switch screens.
+#include <array>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "minigames/tictactoe/IksOksDodir.hpp"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}
+
+class GamePlay : public engine::Component {
+public:
+    engine::GameObject* Singleplayer = nullptr;
+    engine::GameObject* Multiplayer = nullptr;
+    engine::GameObject* loader = nullptr;
+    // The boards a theme ("Tema0".."Tema2") recolours, and the theme colours.
+    std::vector<engine::SpriteRenderer*> table;
+    std::array<engine::Color, 3> teme{};
+
+    void Start() override;
+    void Update() override;
+
+private:
+    IksOksDodir dodir_;
+};
