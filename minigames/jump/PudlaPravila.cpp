@@ -30,6 +30,26 @@ void PudlaPravila::DupliPokupljen(double now) {
     dupliEnds_.push_back(now + DuzinaDupli);
 }
 
+float PudlaPravila::Steer(float tilt, float x, bool* turned) {
+    if (!std::isfinite(tilt)) tilt = 0.0f;
+    tilt = std::clamp(tilt, -1.0f, 1.0f);
+    pommm = std::clamp(tilt / 6.0f, -0.8f, 0.8f);
+    Direction += (pommm - Direction) * 0.2f;
+    bool flipped = false;
+    if (Direction < -0.005f && !Levo) {
+        Levo = true;
+        flipped = true;
+    } else if (Direction > 0.005f && Levo) {
+        Levo = false;
+        flipped = true;
+    }
+    if (turned) *turned = flipped;
+    x += pommm;
+    if (x < Granica) x = -Granica;
+    else if (x > -Granica) x = Granica;
+    return x;
+}
+
 bool PudlaPravila::HeightStep(float height, double now, float* previous) {
     if (height <= PozicijaZaPravljenje + 5.0f) return false;
     if (previous) *previous = PozicijaZaPravljenje;

@@ -64,6 +64,16 @@ public:
     // The magnet's collider pulls coins and bones; nothing else reaches that far.
     static bool MagnetReaches(const std::string& name) { return name == "CoinJedan" || name == "Koska"; }
 
+    float Direction = 0.0f;
+    float pommm = 0.0f;
+    bool Levo = true;
+    float Granica = -2.8f;  // world x of the screen's left edge
+
+    // One physics step of steering: tilt is the accelerometer's x (the A
+    // and D keys give -1 and 1). Returns the jumper's new x, wrapped to the
+    // opposite edge once it leaves the screen. *turned: the facing flipped.
+    float Steer(float tilt, float x, bool* turned = nullptr);
+
     // Called every physics step with the jumper's height; true when a group
     // must be laid, with the previous trigger height in *previous.
     bool HeightStep(float height, double now, float* previous);

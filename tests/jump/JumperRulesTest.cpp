@@ -153,3 +153,40 @@ TEST(JumperRules, MagnetReachesOnlyCoinsAndBones) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JumperRules, SteeringMovesASixthOfTheTiltPerStepAndWrapsAtTheEdges) {
+    const struct {
+        float tilt, x, expected;
+    } table[] = {
+        {1.0f, 0.0f, 1.0f / 6.0f},    {-1.0f, 0.0f, -1.0f / 6.0f}, {5.0f, 0.0f, 1.0f / 6.0f},  // cut to 1
+        {-40.0f, 0.0f, -1.0f / 6.0f}, {0.3f, 1.0f, 1.05f},          {0.0f, 2.0f, 2.0f},
+        {1.0f, 2.7f, -2.8f},          // past the right edge: onto the left one
+        {-1.0f, -2.7f, 2.8f},         // past the left edge: onto the right one
+        {1.0f, 2.6f, 2.6f + 1.0f / 6.0f},
+    };
+    for (const auto& row : table) {
+        PudlaPravila p;
+        EXPECT_NEAR(p.Steer(row.tilt, row.x), row.expected, 1e-5f) << row.tilt << " at " << row.x;
+    }
+}
+
+TEST(JumperRules, FacingTurnsOnlyOnceTheSmoothedDirectionPassesTheDeadBand) {
+    PudlaPravila p;
+    bool turned = true;
+    p.Steer(-1.0f, 0.0f, &turned);
+    EXPECT_FALSE(turned) << "starts facing left";
+    p.Steer(0.1f, 0.0f, &turned);  // the smoothed direction is still below zero
+    EXPECT_FALSE(turned);
+    EXPECT_TRUE(p.Levo);
+    int turns = 0;
+    for (int i = 0; i < 20; ++i) {
+        p.Steer(1.0f, 0.0f, &turned);
+        turns += turned ? 1 : 0;
+    }
+    EXPECT_EQ(turns, 1);
+    EXPECT_FALSE(p.Levo);
+}
+
+}  // namespace
