@@ -52,7 +52,12 @@ void MixClipBackward(const AudioClip& clip, double timeSeconds, float pitch, boo
     const double now = timeSeconds * clip.frequency;
     for (int j = 0; j < count; ++j) {
         double pos = now - double(count - 1 - j) * step;
-        if (loop) pos = std::fmod(std::fmod(pos, double(frames)) + double(frames), double(frames));
+        if (loop && !(pos >= 0 && pos < double(frames))) {
+            // Only a position outside the clip needs wrapping (fmod is the costly part).
+            pos = std::fmod(pos, double(frames));
+            if (pos < 0) pos += double(frames);
+            if (pos >= double(frames)) pos = 0;
+        }
         else if (pos < 0 || pos > double(frames - 1)) continue;
         const long a = long(pos);
         const long b = loop ? (a + 1) % frames : std::min(a + 1, frames - 1);

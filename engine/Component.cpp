@@ -15,8 +15,10 @@ void Component::WantInternalUpdate() {
     callbacks_ |= kInternalUpdate;
     if (!owner_) return;  // still being made: the flag goes with it into the registry
     Engine& e = owner_->engine();
-    if (registryIndex_ < e.components_.size() && e.components_[registryIndex_] == this)
+    if (registryIndex_ < e.components_.size() && e.components_[registryIndex_] == this) {
         e.componentCallbacks_[registryIndex_] = callbacks_;
+        e.ListCallbacks(registryIndex_, callbacks_);
+    }
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
@@ -239,6 +240,20 @@ void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
     componentCallbacks_.push_back(c->callbacks_);
+    ListCallbacks(c->registryIndex_, c->callbacks_);
+}
+
+void Engine::ListCallbacks(std::size_t index, std::uint8_t callbacks) {
+    for (int slot = 0; slot < int(withCallback_.size()); ++slot) {
+        if (!(callbacks & (1u << slot))) continue;
+        auto& list = withCallback_[std::size_t(slot)];
+        if (list.empty() || list.back() < index) {
+            list.push_back(index);
+            continue;
+        }
+        auto at = std::lower_bound(list.begin(), list.end(), index);
+        if (at == list.end() || *at != index) list.insert(at, index);
+    }
 }
 
 void Engine::ActivateComponent(Component* c) {
@@ -358,18 +373,17 @@ template <class F> void Engine::ForEachLiveComponent(F&& f) {
 }
 
 template <class F> void Engine::ForEachLiveComponentWith(std::uint8_t callback, F&& f) {
-    // Most components (sprites, texts, colliders) have nothing to do each frame; the
-    // flags sit in one array, so passing over them costs no visit to each component.
-    const std::uint64_t spread = 0x0101010101010101ull * callback;
-    for (std::size_t i = 0, n = components_.size(); i < n && i < components_.size(); ++i) {
-        // Eight flags at a time while none of them is set.
-        while ((i & 7) == 0 && i + 8 <= n && i + 8 <= componentCallbacks_.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, componentCallbacks_.data() + i, sizeof word);
-            if (word & spread) break;
-            i += 8;
-        }
+    // Most components (sprites, texts, colliders) have nothing to do each frame: only the
+    // places listed for this callback are visited. Components made during the pass wait
+    // for the next one; a place listed during the pass behind the one visited waits too.
+    const auto& list = withCallback_[std::size_t(std::countr_zero(unsigned(callback)))];
+    const std::size_t n = components_.size();
+    std::size_t next = 0;  // the lowest place not yet visited: the list may grow while f runs
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t i = list[k];
         if (i >= n || i >= components_.size()) break;
+        if (i < next) continue;
+        next = i + 1;
         if (!(componentCallbacks_[i] & callback)) continue;
         Component* c = components_[i];
         if (c && !c->destroyed_) f(c);
@@ -633,6 +647,8 @@ void Engine::FinishFrame() {
         components_.swap(live);
         componentCallbacks_.swap(liveCallbacks);
         deadComponents_ = 0;
+        for (auto& list : withCallback_) list.clear();
+        for (std::size_t i = 0; i < components_.size(); ++i) ListCallbacks(i, componentCallbacks_[i]);
     }
 }
 

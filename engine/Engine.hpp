@@ -7,6 +7,7 @@
 // waiting for time or a frame, animators and particles, LateUpdate; the backend
 // draws; then tasks waiting for the end of the frame, deferred destruction and
 // scene switches.
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -245,6 +246,10 @@ private:
     std::unordered_multimap<std::string, GameObject*> byName_;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
+    // Per callback (update, fixed, late, internal), the registry places that declare it, in
+    // order: a frame's passes visit only these, not every sprite and text of the scene.
+    std::array<std::vector<std::size_t>, 4> withCallback_;
+    void ListCallbacks(std::size_t index, std::uint8_t callbacks);
     std::size_t deadComponents_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

@@ -204,7 +204,11 @@ void PhysicsWorld2D::Sync() {
         const bool same = w != wanted.end() && w->second.rigidbody == it->second->rigidbody &&
                           w->second.colliders == it->second->colliders;
         if (!same) {
-            if (it->second->rigidbody) it->second->rigidbody->velocity_ = {it->second->body->GetLinearVelocity().x,
+            // A body whose object was destroyed keeps no velocity: its component is gone.
+            bool live = false;
+            for (const auto& m : members)
+                if (m.component == it->second->rigidbody) live = true;
+            if (it->second->rigidbody && live) it->second->rigidbody->velocity_ = {it->second->body->GetLinearVelocity().x,
                                                                           it->second->body->GetLinearVelocity().y};
             impl_->world.DestroyBody(it->second->body);
             it = bodies_.erase(it);
@@ -280,6 +284,24 @@ void PhysicsWorld2D::Sync() {
             r->lastAngle = angle;
         }
         if (r->rigidbody) r->body->SetGravityScale(r->rigidbody->gravityScale);
+        // A body switched between moved-by-code and moved-by-forces takes its new kind.
+        if (r->rigidbody) {
+            const b2BodyType type = r->rigidbody->bodyType == Rigidbody2D::BodyType::Dynamic     ? b2_dynamicBody
+                                    : r->rigidbody->bodyType == Rigidbody2D::BodyType::Kinematic ? b2_kinematicBody
+                                                                                                 : b2_staticBody;
+            if (r->body->GetType() != type) {
+                r->body->SetType(type);
+                if (type == b2_dynamicBody) {
+                    b2MassData md;
+                    r->body->GetMassData(&md);
+                    const float m = r->rigidbody->mass > 0 ? r->rigidbody->mass : 1;
+                    md.I = md.mass > 0 ? md.I * m / md.mass : m * 0.1f;
+                    md.mass = m;
+                    r->body->SetMassData(&md);
+                }
+                r->body->SetLinearVelocity(b2Vec2(r->rigidbody->velocity_.x, r->rigidbody->velocity_.y));
+            }
+        }
     }
 }
 

@@ -136,14 +136,17 @@ void ScriptedMicrophone::Pump() {
     int frames = int(pendingSeconds_ * clip_->frequency);
     pendingSeconds_ -= double(frames) / clip_->frequency;
     int total = clip_->Frames();
-    for (int i = 0; i < frames; ++i) {
-        float s = 0;
-        if (!fed_.empty()) {
-            s = fed_.front();
-            fed_.pop_front();
-        }
-        clip_->samples[std::size_t(position_)] = s;
-        position_++;
+    // A frame's worth of capture at a time: fed samples first, then silence, up to the clip's end.
+    while (frames > 0) {
+        const int run = std::min(frames, total - position_);
+        if (run <= 0) break;
+        const int fed = int(std::min<std::size_t>(fed_.size(), std::size_t(run)));
+        float* at = clip_->samples.data() + position_;
+        std::copy(fed_.begin(), fed_.begin() + fed, at);
+        fed_.erase(fed_.begin(), fed_.begin() + fed);
+        std::fill(at + fed, at + run, 0.0f);
+        position_ += run;
+        frames -= run;
         if (position_ >= total) {
             if (!loop_) {
                 recording_ = false;

@@ -150,7 +150,9 @@ void MicControlC::TrackCapture() {
 
 float MicControlC::MeasureLoudness() const {
     if (!source || amountSamples <= 0) return 0;
-    std::vector<float> out(std::size_t(std::min(amountSamples, 8192)), 0.0f);
+    // Measured every frame while the pet listens: the buffer is kept, not made anew.
+    std::vector<float>& out = loudnessBuffer_;
+    out.resize(std::size_t(std::min(amountSamples, 8192)));
     source->GetOutputData(out.data(), int(out.size()), 0);
     double sum = 0;
     for (float v : out) sum += std::fabs(v);
@@ -164,7 +166,8 @@ void MicControlC::Update() {
         source->Apply();
     }
     TrackCapture();
-    loudness = MeasureLoudness();
+    // Loudness only decides something while the pet listens or records.
+    loudness = (slusha || snima) ? MeasureLoudness() : 0.0f;
     const bool loud = loudness > PragCula;
     if (slusha && loud) {
         slusha = false;

@@ -5,6 +5,7 @@
 // seven seconds at most), and the playback of the speech at a higher pitch.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AudioClip.hpp"
 #include "engine/Component.hpp"
@@ -77,6 +78,7 @@ public:
     static engine::AudioClipPtr CutSpeech(const engine::AudioClip& ring, long captured, long begin, long end);
 
 private:
+    mutable std::vector<float> loudnessBuffer_;
     engine::Task Slushanje();
     engine::Task CheckWindow();
     engine::Task Limit();

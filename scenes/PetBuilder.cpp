@@ -136,7 +136,7 @@ PetRefs BuildPet(Engine& e) {
     cycle->MikrofonSkripta = mic;
     cycle->AvatarAnimator = animator;
     refs.mic = mic;
-    driver->micPermission = [] { return Comunication::CheckMicPermision() && MicControlC::HasDevice(); };
+    driver->micPermission = [] { return MicControlC::HasDevice() && Comunication::CheckMicPermision(); };
     GameObject* rig = PetParts::Build(e, pet, layout);
     auto* parts = pet->AddComponent<PetParts>();
     parts->layout = layout;

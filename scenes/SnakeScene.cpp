@@ -15,6 +15,7 @@
 #include "minigames/snake/PauzaEkran.hpp"
 #include "minigames/snake/ReviveEkranZmija.hpp"
 #include "minigames/snake/ZvuciSveZmija.hpp"
+#include "minigames/snake/xmlSnake.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
@@ -38,8 +39,9 @@ GameObject* Button(Engine& e, const std::string& name, const std::string& art, V
     return b;
 }
 
-TextMesh* Label(Engine& e, const std::string& name, Vec3 at, GameObject* parent, int size, int order) {
-    TextMesh* t = Text(Object(e, name, at, parent), "0", size, kBrown, order);
+TextMesh* Label(Engine& e, const std::string& name, Vec3 at, GameObject* parent, int size, int order,
+               const std::string& text = "0") {
+    TextMesh* t = Text(Object(e, name, at, parent), text, size, kBrown, order);
     t->anchor = TextAnchor::MiddleCenter;
     return t;
 }
@@ -111,9 +113,10 @@ void BuildSnakeScene(Engine& e) {
     GameObject* tap = Object(e, "RandomTap", {}, layout1);
 
     // The start hint and the countdown.
-    GameObject* hint = Object(e, "ObjasnjenjePocetak", {0, -3.0f, -1.5f});
-    Sprite(Object(e, "Glava", {0, 0, 0}, hint), "Snake/head_right", {0.9f, 0.9f}, kWhite, 30);
-    Sprite(Object(e, "Strelica", {0.9f, 0, 0}, hint), "Snake/button_right", {0.6f, 0.6f}, kWhite, 30);
+    GameObject* hint = Object(e, "ObjasnjenjePocetak", {0, 0.0f, -1.5f});
+    Sprite(Object(e, "Glava", {-0.4f, 0.3f, 0}, hint), "Snake/head_right", {0.7f, 0.7f}, kWhite, 30);
+    Sprite(Object(e, "Strelica", {0.4f, 0.3f, 0}, hint), "Snake/button_right", {0.55f, 0.55f}, kWhite, 30);
+    TextMesh* hintText = Label(e, "TapTekst", {0, -0.4f, 0}, hint, 32, 31, "Tap to play");
     GameObject* play = Object(e, "GameplayPocetak", {}, hud);
     play->SetActive(false);
     GameObject* countdown = Object(e, "OdbrojavanjeGame", {0, 0.92f, -1.2f});
@@ -159,21 +162,24 @@ void BuildSnakeScene(Engine& e) {
     // Slot 0: the revive offer.
     GameObject* inner = nullptr;
     GameObject* revive = Panel(e, "ReviveEkran", inner, {3.6f, 3.6f}, 50);
-    Sprite(Object(e, "Srce", {0, 0.7f, 0}, inner), "Snake/heart", {1.1f, 1.1f}, kWhite, 52);
-    Button(e, "YesDugme", "button_video", {-0.8f, -0.7f, -0.05f}, 1.0f, inner, 53);
-    Button(e, "NoDugme", "button_no", {0.8f, -0.7f, -0.05f}, 1.0f, inner, 53);
+    TextMesh* reviveTitle = Label(e, "ReviveNaslov", {0, 1.3f, -0.05f}, inner, 36, 53, "Continue?");
+    Sprite(Object(e, "Srce", {0, 0.55f, 0}, inner), "Snake/heart", {0.75f, 0.75f}, kWhite, 52);
+    TextMesh* reviveLine = Label(e, "ReviveTekst", {0, -0.25f, -0.05f}, inner, 24, 53, "Watch a video\nto keep playing");
+    Button(e, "YesDugme", "button_video", {-0.8f, -1.2f, -0.05f}, 0.85f, inner, 53);
+    Button(e, "NoDugme", "button_no", {0.8f, -1.2f, -0.05f}, 0.85f, inner, 53);
     auto* reviveScreen = revive->AddComponent<ReviveEkranZmija>();
     reviveScreen->HudCamera = cam;
     reviveScreen->ceoHUD = hud;
 
     // Slot 1: game over.
     GameObject* end = Panel(e, "KrajEkran", inner, {4.0f, 5.0f}, 50);
-    Sprite(Object(e, "ScoreIkona", {-0.9f, 1.5f, 0}, inner), "Snake/score", {0.6f, 0.6f}, kWhite, 52);
-    TextMesh* endScore = Label(e, "BrojPoena", {0.4f, 1.5f, -0.05f}, inner, 40, 53);
-    Sprite(Object(e, "CoinIkona", {-0.9f, 0.6f, 0}, inner), "Ui/icon_coin", {0.55f, 0.55f}, kWhite, 52);
-    TextMesh* endCoins = Label(e, "BrojCoina", {0.4f, 0.6f, -0.05f}, inner, 40, 53);
-    Sprite(Object(e, "BestIkona", {-0.9f, -0.3f, 0}, inner), "Snake/best", {0.6f, 0.6f}, kWhite, 52);
-    TextMesh* endBest = Label(e, "Highscore", {0.4f, -0.3f, -0.05f}, inner, 40, 53);
+    TextMesh* endTitle = Label(e, "KrajNaslov", {0, 1.95f, -0.05f}, inner, 38, 53, "Game over");
+    Sprite(Object(e, "ScoreIkona", {-0.9f, 1.2f, 0}, inner), "Snake/score", {0.6f, 0.6f}, kWhite, 52);
+    TextMesh* endScore = Label(e, "BrojPoena", {0.4f, 1.2f, -0.05f}, inner, 40, 53);
+    Sprite(Object(e, "CoinIkona", {-0.9f, 0.4f, 0}, inner), "Ui/icon_coin", {0.55f, 0.55f}, kWhite, 52);
+    TextMesh* endCoins = Label(e, "BrojCoina", {0.4f, 0.4f, -0.05f}, inner, 40, 53);
+    Sprite(Object(e, "BestIkona", {-0.9f, -0.4f, 0}, inner), "Snake/best", {0.6f, 0.6f}, kWhite, 52);
+    TextMesh* endBest = Label(e, "Highscore", {0.4f, -0.4f, -0.05f}, inner, 40, 53);
     Button(e, "RestartDugme", "button_restart", {-1.1f, -1.6f, -0.05f}, 0.9f, inner, 53);
     Button(e, "LeaderboardDugme", "button_leaderboard", {0, -1.6f, -0.05f}, 0.9f, inner, 53);
     Button(e, "QuitDugme", "button_quit", {1.1f, -1.6f, -0.05f}, 0.9f, inner, 53);
@@ -186,7 +192,8 @@ void BuildSnakeScene(Engine& e) {
     // The flow and its dialog.
     GameObject* flowObj = Object(e, "KontrolaProtokaKrozEkraneZmija", {});
     GameObject* pause = Panel(e, "PauzaDijalog", inner, {3.6f, 3.4f}, 50);
-    Button(e, "ResumeDugme1", "button_resume", {0, 0.5f, -0.05f}, 1.2f, inner, 53);
+    TextMesh* pauseTitle = Label(e, "PauzaNaslov", {0, 1.2f, -0.05f}, inner, 38, 53, "Paused");
+    Button(e, "ResumeDugme1", "button_resume", {0, 0.3f, -0.05f}, 1.1f, inner, 53);
     Button(e, "RestartDugme", "button_restart", {-0.9f, -0.9f, -0.05f}, 0.9f, inner, 53);
     Button(e, "QuitDugme", "button_quit", {0.9f, -0.9f, -0.05f}, 0.9f, inner, 53);
     auto* pauseScreen = pause->AddComponent<PauzaEkran>();
@@ -208,6 +215,9 @@ void BuildSnakeScene(Engine& e) {
     flow->brojOsvojenihCoina = endCoins;
     flow->brojOsvojenihPoena = endScore;
     flow->highscorePoena = endBest;
+
+    auto* texts = flowObj->AddComponent<xmlSnake>();
+    texts->Tekstovi = {hintText, endTitle, pauseTitle, reviveTitle, reviveLine};
 }
 
 }  // namespace scenes

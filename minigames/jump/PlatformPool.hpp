@@ -1,0 +1,40 @@
+#pragma once
+// A holder of objects made once with the scene: taking one switches a free
+// child on at a place, and it is free again once switched off. Nothing is
+// created or destroyed during play.
+#include <string>
+#include <vector>
+
+struct PoolSlot {
+    bool active = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    // Armed to vanish by itself (vanishing platforms only).
+    bool UgasiSe = false;
+    // The move animation's speed (speeding-up kinds grow it on every reuse).
+    float speed = 1.0f;
+};
+
+class PlatformPool {
+public:
+    PlatformPool(std::string name, int size);
+
+    const std::string& name() const { return name_; }
+    int size() const { return static_cast<int>(slots_.size()); }
+    int inUse() const;
+
+    // Switches the first free child on at (x, y); -1 when every child is in
+    // use, and then nothing is placed.
+    int NamestiNaPoziciji(float x, float y);
+    void SwitchOff(int index);
+    // Frees every child lying wholly below this height (left the view).
+    void ReleaseBelow(float height);
+
+    PoolSlot& slot(int index) { return slots_.at(static_cast<std::size_t>(index)); }
+    const PoolSlot& slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+    const std::vector<PoolSlot>& slots() const { return slots_; }
+
+private:
+    std::string name_;
+    std::vector<PoolSlot> slots_;
+};
