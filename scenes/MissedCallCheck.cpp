@@ -28,12 +28,8 @@ const std::vector<MissedCallCheck::Rule>& MissedCallCheck::Optional() {
 // names each of them, and an entry goes the moment its receiver lands.
 const std::vector<MissedCallCheck::Rule>& MissedCallCheck::KnownMissing() {
     static const std::vector<Rule> rules = {
-        // The mini-games menu's rows whose games are not in the build yet.
-        {"no scene", "4", "LoadScene", "the flappy game's scene, until issue 29"},
-        {"no scene", "6", "LoadScene", "the spikes game's scene, until issue 29"},
-        {"no scene", "8", "LoadScene", "the watch-out game's scene, until issue 29"},
+        // The mini-games menu's row whose game is not in the build yet.
         {"no scene", "9", "LoadScene", "the jump game's scene, until issue 32"},
-        {"no scene", "10", "LoadScene", "the monkeys game's scene, until issue 31"},
     };
     return rules;
 }
