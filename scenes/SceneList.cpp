@@ -11,6 +11,7 @@ void RegisterAll(engine::SceneTable& table) {
     table.Register(12, "BrushingRoom", BuildBrushingRoomScene);
     table.Register(11, "Tutorial", BuildTutorialScene);
     table.Register(5, "TicTacToe", BuildTicTacToeScene);
+    table.Register(10, "Monkeys", BuildMonkeysScene);
     table.Register(13, "EntryScene", BuildEntryScene);
     table.Register(4, "Flappy", BuildFlappyScene);
     table.Register(6, "Spikes", BuildSpikesScene);

@@ -19,6 +19,7 @@ void BuildDentistScene(engine::Engine& engine);
 void BuildBrushingRoomScene(engine::Engine& engine);
 void BuildTutorialScene(engine::Engine& engine);
 void BuildTicTacToeScene(engine::Engine& engine);
+void BuildMonkeysScene(engine::Engine& engine);
 void BuildSmashScene(engine::Engine& engine);
 void BuildFlappyScene(engine::Engine& engine);
 void BuildSpikesScene(engine::Engine& engine);

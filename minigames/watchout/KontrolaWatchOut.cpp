@@ -1,6 +1,7 @@
 #include "minigames/watchout/KontrolaWatchOut.hpp"
 
 #include <random>
+#include <utility>
 
 #include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
@@ -142,6 +143,10 @@ void KontrolaWatchOut::Update() {
                 if (auto* a = b->GetComponent<engine::Animator>()) a->SetBool("dugmePritisnuto", false);
         pom.clear();
     }
+    // At a keyboard the arrows stand for the two halves.
+    for (auto [key, x] : {std::pair{engine::KeyCode::LeftArrow, -1.0f}, std::pair{engine::KeyCode::RightArrow, 1.0f}})
+        if (engine::Input::GetKeyDown(key) && rules_.TakesTaps(PauseShown(), NativeInterstitialController::aktivan))
+            Tap(x);
     if (PauseShown()) return;
 
     const float dt = engine::Time::deltaTime();

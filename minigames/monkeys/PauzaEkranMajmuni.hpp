@@ -1,0 +1,31 @@
+#pragma once
+// The monkeys pause screen (on "PauzaEkran"): play waits, a projectile already in
+// flight keeps flying; resume, restart or leave.
+#include <string>
+
+#include "engine/Component.hpp"
+#include "minigames/frame/ScreenPicker.hpp"
+
+namespace engine {
+class Camera;
+class GameObject;
+}
+class kontrolaEkrana;
+class kontrolaMajmuni;
+
+class PauzaEkranMajmuni : public engine::Component {
+public:
+    engine::Camera* HudCamera = nullptr;
+    kontrolaEkrana* upaliEkran = nullptr;
+    kontrolaMajmuni* igra = nullptr;
+    engine::GameObject* shakeEfekat = nullptr;
+    engine::GameObject* Loader = nullptr;
+
+    void OnEnable() override;
+    void Update() override;
+    void Nastavi();
+    void Pritisnuto(const std::string& ime);
+
+private:
+    ScreenPicker dodir_;
+};

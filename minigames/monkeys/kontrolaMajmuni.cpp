@@ -1,0 +1,245 @@
+#include "minigames/monkeys/kontrolaMajmuni.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/ConstSet.hpp"
+#include "core/SoundController.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Physics.hpp"
+#include "engine/TextMesh.hpp"
+#include "engine/Transform.hpp"
+#include "minigames/frame/MiniGameHandBack.hpp"
+#include "minigames/monkeys/kontrolaEkrana.hpp"
+#include "services/Comunication.hpp"
+#include "services/NativeInterstitialController.hpp"
+
+bool kontrolaMajmuni::restart = false;
+
+namespace {
+constexpr float kPi = 3.14159265f;
+void Show(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+}  // namespace
+
+kontrolaMajmuni::kontrolaMajmuni() {
+    Expose("PustiSe", &kontrolaMajmuni::PustiSe);
+    Expose("KrajStartStop", &kontrolaMajmuni::KrajStartStop);
+    slucajno = [rng = std::make_shared<std::mt19937>(std::random_device{}())](int n) {
+        return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(*rng);
+    };
+}
+
+void kontrolaMajmuni::Awake() {
+    igra = std::make_unique<MajmuniIgra>([this](int n) { return slucajno(n); }, testmod);
+    igra->gamePlay = false;
+    Show(sfera, true);
+    Show(grafikaKuglaObicna, true);
+    Show(grafikaKuglaBomba, false);
+    if (HudScoreTXT) HudScoreTXT->text = "0";
+    if (HudCoinsTXT) HudCoinsTXT->text = "0";
+    smer = -1;
+}
+
+void kontrolaMajmuni::OnEnable() {
+    if (igra) igra->gamePlay = true;
+    Show(Hud, true);
+}
+
+void kontrolaMajmuni::OnDisable() {
+    if (igra) igra->gamePlay = false;
+    Show(Hud, false);
+}
+
+void kontrolaMajmuni::Zvuk(int id) const {
+    if (SoundController::sc) SoundController::sc->PlaySound(id);
+}
+
+void kontrolaMajmuni::Efekat(engine::GameObject* g) const {
+    if (!g) return;
+    // Shown again from the start when it is already up.
+    g->SetActive(false);
+    g->SetActive(true);
+}
+
+void kontrolaMajmuni::OnApplicationPause(bool paused) {
+    if (paused && igra && igra->gamePlay && !igra->krajIgre && !igra->tutorijal && upaliEkran)
+        upaliEkran->Prikazi(kontrolaEkrana::kPauza);
+}
+
+void kontrolaMajmuni::Update() {
+    if (!igra) return;
+    MajmuniIgra& g = *igra;
+    const float dt = float(engine().time().deltaTime);
+    if (!stani && !g.pauza && !g.tutorijal && g.gamePlay && sfera) {
+        ugaoSfere = std::fmod(ugaoSfere + g.brzinaOkretanja * dt * smer, 360.0f);
+        sfera->transform().SetLocalEulerAngles({0, 0, ugaoSfere});
+    }
+    if (g.krajIgre) g.brzinaOkretanja = std::max(0.0f, g.brzinaOkretanja - 5 * g.brzinaOkretanja * dt);
+
+    const bool pauzaEkran = engine().Find("PauzaEkran") != nullptr;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vec3 m = engine::Input::mousePosition();
+        if (ScreenPicker::NameAt(HudCamera, m.x, m.y) != "PauzaDugme" &&
+            g.MozeDaBaci(pauzaEkran, NativeInterstitialController::aktivan))
+            Baci();
+    }
+    const std::string ime = dodir_.Poll(HudCamera);
+    if (ime == "PauzaDugme" && upaliEkran) {
+        Zvuk(kDugme);
+        upaliEkran->Prikazi(kontrolaEkrana::kPauza);
+    }
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        if (Comunication::Chartboost) MiniGameHandBack::ToHub("SkloniChartboost");
+        else if (g.gamePlay && !g.pauza && !g.krajIgre && !g.tutorijal && !pauzaEkran && upaliEkran)
+            upaliEkran->Prikazi(kontrolaEkrana::kPauza);
+    }
+}
+
+void kontrolaMajmuni::PrikaziNapunjen() const {
+    const bool bomba = igra->aktivnaBomba;
+    Show(grafikaKuglaObicna, !bomba);
+    Show(grafikaKuglaBomba, bomba);
+    Show(shakeCamera, bomba && !igra->krajIgre);
+}
+
+void kontrolaMajmuni::Baci() {
+    MajmuniIgra& g = *igra;
+    hitac_ = g.Baci();
+    if (HudScoreTXT) HudScoreTXT->text = std::to_string(g.scoreBroj);
+    stani = true;
+    ugao_ = ugaoSfere;
+    // One projectile flies at a time, so each kind has one object that is reused.
+    engine::GameObject* sablon = sabloni[std::size_t(hitac_)];
+    if (hitac_ == MajmuniIgra::Hitac::Bomba) Zvuk(kBomba);
+    else if (hitac_ == MajmuniIgra::Hitac::Banana) Zvuk(kBacanje);
+    if (sablon) {
+        projektil_ = sablon;
+        projektil_->SetActive(true);
+        projektil_->transform().SetLocalEulerAngles({0, 0, ugao_});
+        const engine::Vec3 at = pozNisana ? pozNisana->transform().position() : engine::Vec3{};
+        projektil_->transform().SetPosition({at.x, at.y, at.z});
+    }
+    Invoke("PustiSe", 0.03);
+}
+
+void kontrolaMajmuni::PustiSe() {
+    stani = false;
+    Show(shakeCamera, false);
+}
+
+void kontrolaMajmuni::Velicina(int i, bool mali) {
+    engine::GameObject* m = i == 0 ? MajmunGore : MajmunDole;
+    if (!m) return;
+    if (auto* box = m->GetComponent<engine::BoxCollider>()) box->size = {mali ? kMali : kNormalan, kVisina, 0.1f};
+    m->transform().SetLocalScale({mali ? kMali / kNormalan : 1, mali ? kMali / kNormalan : 1, 1});
+    korekcija_[std::size_t(i)] = mali ? kKorekcijaMali : 1;
+}
+
+void kontrolaMajmuni::Dodir(const std::string& ime) {
+    if (!igra) return;
+    MajmuniIgra& g = *igra;
+    const MajmuniIgra::Hitac h = hitac_;
+    const bool gore = ime.find("MajmunGore") != std::string::npos;
+    const int ko = gore ? 0 : 1;
+    const bool bioMali = g.smanjen[std::size_t(ko)];
+    const bool naMajmunu = gore || ime.find("MajmunDole") != std::string::npos;
+    const MajmuniIgra::Ishod ishod = g.Dodir(h, ime, ConstSet::hasVideo);
+    if (projektil_) {
+        projektil_->SetActive(false);
+        projektil_ = nullptr;
+    }
+    if (ishod == MajmuniIgra::Ishod::Nista) return;
+    if (naMajmunu) {
+        if (h == MajmuniIgra::Hitac::Bomba) Efekat(dim[std::size_t(ko)]);
+        else {
+            Efekat(efekat[std::size_t(ko)]);
+            if (h == MajmuniIgra::Hitac::Banana) Zvuk(bioMali ? kVracen : kPogodak);
+            else Zvuk(bioMali ? kPogodak : kSmanjen);
+            Velicina(ko, g.smanjen[std::size_t(ko)]);
+        }
+    }
+    if (HudCoinsTXT) HudCoinsTXT->text = std::to_string(g.coinsBroj);
+    PrikaziNapunjen();
+    if (g.aktivnaBomba && !g.krajIgre) Zvuk(kBomba);
+    if (ishod == MajmuniIgra::Ishod::Novcici) return;
+    MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Majmuni"));
+    if (!upaliEkran) return;
+    if (ishod == MajmuniIgra::Ishod::PonudaOzivlj) upaliEkran->PonudiOzivljavanje(h == MajmuniIgra::Hitac::Bomba);
+    else if (ishod == MajmuniIgra::Ishod::Kraj) upaliEkran->KrajSekvenca();
+}
+
+void kontrolaMajmuni::KrajStartStop() { igra->zastaniStartStop = false; }
+
+void kontrolaMajmuni::Granica(int i) {
+    // The first monkey to reach a side waits there until the other reaches one.
+    if (!prviUdario_) {
+        prviUdario_ = true;
+        staniMajmun_[std::size_t(i)] = true;
+    }
+    staniMajmun_[std::size_t(1 - i)] = false;
+}
+
+void kontrolaMajmuni::PomeriMajmune(float dt) {
+    MajmuniIgra& g = *igra;
+    engine::GameObject* m[2] = {MajmunGore, MajmunDole};
+    const float brzina[2] = {g.brzinaMajmunaGore, g.brzinaMajmunaDole};
+    for (int i = 0; i < 2; ++i) {
+        if (!m[i]) continue;
+        engine::Vec3 p = m[i]->transform().localPosition();
+        const float pre = p.x;
+        const std::size_t k = std::size_t(i);
+        if (g.KretanjeMajmuna && g.gamePlay && !g.krajIgre && !g.pauza && !staniMajmun_[k] && !g.zastaniStartStop)
+            p.x += smerMajmuna_[k] * brzina[i] * korekcija_[k] * dt;
+        if (g.krajIgre && animacijaZaKraj_) p.x += smerMajmuna_[k] * 6 * dt;
+        if (!g.krajIgre) {
+            if (p.x <= -granicaMajmuna && smerMajmuna_[k] < 0) {
+                p.x = -granicaMajmuna;
+                smerMajmuna_[k] = 1;
+                Granica(i);
+                if (i == 0 && g.StartStopNivo && slucajno(100) <= 9) {
+                    g.zastaniStartStop = true;
+                    Invoke("KrajStartStop", 1.5);
+                }
+            } else if (p.x >= granicaMajmuna && smerMajmuna_[k] > 0) {
+                p.x = granicaMajmuna;
+                smerMajmuna_[k] = -1;
+                Granica(i);
+            }
+        }
+        if (i == 0 && ((pre < -0.1f) != (p.x < -0.1f) || (p.x >= -0.1f && p.x <= 0.1f))) prviUdario_ = false;
+        m[i]->transform().SetLocalPosition(p);
+    }
+}
+
+void kontrolaMajmuni::FixedUpdate() {
+    if (!igra) return;
+    const float dt = float(engine().time().fixedDeltaTime);
+    PomeriMajmune(dt);
+    if (!projektil_) return;
+    const float a = ugao_ * kPi / 180;
+    engine::Vec3 p = projektil_->transform().position();
+    p.x += std::cos(a) * kBrzinaHica * dt;
+    p.y += std::sin(a) * kBrzinaHica * dt;
+    projektil_->transform().SetPosition(p);
+    // What the projectile meets: a monkey's box, else the edge of the field.
+    for (engine::GameObject* m : {MajmunGore, MajmunDole}) {
+        if (!m || !m->activeInHierarchy()) continue;
+        auto* box = m->GetComponent<engine::BoxCollider>();
+        if (!box || !box->enabled()) continue;
+        const engine::Vec3 c = m->transform().position();
+        if (std::abs(p.x - c.x) <= box->size.x / 2 && std::abs(p.y - c.y) <= box->size.y / 2) {
+            Dodir(m->name());
+            return;
+        }
+    }
+    if (p.y > ivicaY) Dodir("GranicaGore");
+    else if (p.y < -ivicaY) Dodir("GranicaDole");
+    else if (p.x < -ivicaX) Dodir("GranicaLevo");
+    else if (p.x > ivicaX) Dodir("GranicaDesno");
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The monkeys game in play: the turning launcher, a tap throws the loaded shot
+// where it points, the projectile flies until it meets an edge of the field or a
+// monkey, and the two monkeys walk their rows between the patrol limits.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "minigames/frame/ScreenPicker.hpp"
+#include "minigames/monkeys/MajmuniIgra.hpp"
+
+namespace engine {
+class Camera;
+class GameObject;
+class TextMesh;
+}
+class kontrolaEkrana;
+
+class kontrolaMajmuni : public engine::Component {
+public:
+    // Carried over a reload: the next load is a restart straight into play.
+    static bool restart;
+
+    static constexpr float kBrzinaHica = 8;
+    static constexpr float kNormalan = 1.6f, kMali = 0.9f, kVisina = 0.35f;
+    static constexpr float kKorekcijaMali = 1.1590909f;
+
+    engine::GameObject* sfera = nullptr;      // the launcher, turning about z
+    engine::GameObject* pozNisana = nullptr;  // the muzzle
+    std::array<engine::GameObject*, 3> sabloni{};  // banana, shrink banana, bomb
+    engine::GameObject* grafikaKuglaObicna = nullptr;
+    engine::GameObject* grafikaKuglaBomba = nullptr;
+    engine::GameObject* MajmunGore = nullptr;
+    engine::GameObject* MajmunDole = nullptr;
+    std::array<engine::GameObject*, 2> efekat{};  // hit, top and bottom
+    std::array<engine::GameObject*, 2> dim{};     // smoke
+    engine::GameObject* shakeCamera = nullptr;
+    engine::GameObject* Hud = nullptr;
+    engine::TextMesh* HudScoreTXT = nullptr;
+    engine::TextMesh* HudCoinsTXT = nullptr;
+    engine::Camera* HudCamera = nullptr;
+    kontrolaEkrana* upaliEkran = nullptr;
+    bool testmod = false;
+    // The field: a projectile past these is at an edge; the monkeys turn at the limits.
+    float ivicaX = 2.7f, ivicaY = 4.2f, granicaMajmuna = 1.9f;
+    float smer = -1;
+    float ugaoSfere = 90;  // degrees; 90 points up
+    bool stani = false;
+
+    MajmuniIgra::Slucajno slucajno;
+    std::unique_ptr<MajmuniIgra> igra;
+
+    kontrolaMajmuni();
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
+    // A projectile's contact with the named object (the field's edges, the monkeys,
+    // anything else in its way).
+    void Dodir(const std::string& ime);
+    void Baci();
+    void PustiSe();
+    void KrajStartStop();
+    // After the end of a run the monkeys run off the field.
+    void PobegniMajmuni() { animacijaZaKraj_ = true; }
+    bool projektilULetu() const { return projektil_ != nullptr; }
+    float ugaoProjektila() const { return ugao_; }
+    engine::GameObject* projektil() const { return projektil_; }
+    float smerMajmuna(int i) const { return smerMajmuna_[std::size_t(i)]; }
+    bool staniMajmun(int i) const { return staniMajmun_[std::size_t(i)]; }
+
+    // Sound ids in the scene's bank.
+    static constexpr int kDugme = 0, kBacanje = 26, kPogodak = 29, kKraj = 11, kSmanjen = 45, kBomba = 27,
+                         kVracen = 57;
+
+private:
+    void Zvuk(int id) const;
+    void PrikaziNapunjen() const;
+    void Velicina(int i, bool mali);
+    void PomeriMajmune(float dt);
+    void Granica(int i);
+    void Efekat(engine::GameObject* g) const;
+    ScreenPicker dodir_;
+    engine::GameObject* projektil_ = nullptr;
+    MajmuniIgra::Hitac hitac_ = MajmuniIgra::Hitac::Banana;
+    float ugao_ = 0;
+    std::array<float, 2> smerMajmuna_{1, -1};
+    std::array<bool, 2> staniMajmun_{false, false};
+    std::array<float, 2> korekcija_{1, 1};
+    bool prviUdario_ = false;
+    bool animacijaZaKraj_ = false;
+};

@@ -1,0 +1,211 @@
+// Scene 10, the monkeys: the turning launcher in the middle of the field, a monkey
+// walking the row above and one below, the HUD, and the start, pause, revive and
+// game-over screens.
+#include <string>
+
+#include "core/ConstSet.hpp"
+#include "engine/Camera.hpp"
+#include "minigames/frame/ReviveEkranBase.hpp"
+#include "minigames/monkeys/CameraShake.hpp"
+#include "minigames/monkeys/KrajIgreEkran.hpp"
+#include "minigames/monkeys/PauzaEkranMajmuni.hpp"
+#include "minigames/monkeys/SkalirajHud.hpp"
+#include "minigames/monkeys/TutorijalEkran.hpp"
+#include "minigames/monkeys/kontrolaEkrana.hpp"
+#include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/unisti.hpp"
+#include "scenes/HouseBuilder.hpp"
+#include "scenes/PetBuilder.hpp"
+#include "scenes/SceneList.hpp"
+#include "scenes/SceneParts.hpp"
+
+namespace scenes {
+
+using namespace engine;
+using namespace parts;
+
+namespace {
+
+constexpr Color kWood{0.36f, 0.23f, 0.16f, 1};
+constexpr float kRowY = 2.55f;
+
+GameObject* Button(Engine& e, const std::string& name, Vec3 at, GameObject* parent, const std::string& art, Vec2 size,
+                   const std::string& label = "", int order = 60) {
+    GameObject* b = Object(e, name, at, parent);
+    Sprite(Object(e, "Art", {0, 0, 0}, b), art, size, Color::White(), order);
+    if (!label.empty()) Text(Object(e, "Label", {0, 0.02f, -0.05f}, b), label, 26, Color::White(), order + 1);
+    Hit(b, size);
+    return b;
+}
+
+GameObject* Panel(Engine& e, const std::string& name, GameObject* parent, const std::string& title, float height) {
+    GameObject* p = Object(e, name, {0, 0, -3}, parent);
+    Sprite(Object(e, "Dim", {0, 0, 0.2f}, p), "Ui/dim", {6, 10}, {1, 1, 1, 0.55f}, 55);
+    Sprite(Object(e, "Okvir", {0, 0, 0.1f}, p), "Monkeys/panel", {4.4f, height}, Color::White(), 56);
+    Text(Object(e, "Naslov", {0, height / 2 - 0.6f, 0}, p), title, 34, kWood, 58);
+    return p;
+}
+
+GameObject* Monkey(Engine& e, const std::string& name, float y) {
+    GameObject* m = Object(e, name, {0, y, 0});
+    Sprite(Object(e, "Art", {0, 0.25f, 0}, m), "Monkeys/monkey", {1.6f, 1.12f}, Color::White(), 20);
+    auto* box = m->AddComponent<BoxCollider>();
+    box->size = {kontrolaMajmuni::kNormalan, kontrolaMajmuni::kVisina, 0.1f};
+    // Only the projectile looks for the monkeys: taps pass through them.
+    box->isTrigger = true;
+    return m;
+}
+
+GameObject* Effect(Engine& e, const std::string& name, GameObject* parent, const std::string& art, Vec2 size) {
+    GameObject* g = Object(e, name, {0, 0.3f, -0.3f}, parent);
+    Sprite(g, art, size, Color::White(), 25);
+    g->AddComponent<unisti>()->vreme = 0.6f;
+    g->SetActive(false);
+    return g;
+}
+
+}  // namespace
+
+void BuildMonkeysScene(Engine& e) {
+    Object(e, "ConstSet", {})->AddComponent<ConstSet>();
+    BuildSoundBank(e);
+    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 4.8f;
+    cam->backgroundColor = {0.75f, 0.89f, 0.64f, 1};
+    Sprite(Object(e, "Polje", {0, 0, 5}), "Monkeys/field", {5.4f, 9.6f}, Color::White(), 0);
+
+    GameObject* gp = Object(e, "GamePlay", {});
+    auto* c = gp->AddComponent<kontrolaMajmuni>();
+    c->HudCamera = cam;
+    GameObject* sfera = Object(e, "Sfera", {0, 0, 0});
+    sfera->transform().SetLocalEulerAngles({0, 0, c->ugaoSfere});
+    Sprite(sfera, "Monkeys/launcher", {1.3f, 1.3f}, Color::White(), 10);
+    c->sfera = sfera;
+    c->pozNisana = Object(e, "PozNisana", {0.62f, 0, 0}, sfera);
+    c->grafikaKuglaObicna = Object(e, "KuglaObicna", {0, 0, -0.1f}, sfera);
+    Sprite(c->grafikaKuglaObicna, "Monkeys/banana", {0.42f, 0.42f}, Color::White(), 11);
+    c->grafikaKuglaBomba = Object(e, "KuglaBomba", {0, 0, -0.1f}, sfera);
+    Sprite(c->grafikaKuglaBomba, "Monkeys/bomb", {0.46f, 0.46f}, Color::White(), 11);
+    c->grafikaKuglaBomba->SetActive(false);
+    const char* kinds[3][2] = {{"Banana", "Monkeys/banana"}, {"BananaSmanjivanje", "Monkeys/banana_shrink"},
+                               {"Bomba", "Monkeys/bomb"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* p = Object(e, kinds[i][0], {0, 0, -0.2f});
+        Sprite(p, kinds[i][1], {0.42f, 0.42f}, Color::White(), 22);
+        p->SetActive(false);
+        c->sabloni[std::size_t(i)] = p;
+    }
+    c->MajmunGore = Monkey(e, "MajmunGore", kRowY);
+    c->MajmunDole = Monkey(e, "MajmunDole", -kRowY);
+    c->efekat = {Effect(e, "EfekatGore", c->MajmunGore, "Monkeys/hit", {0.8f, 0.8f}),
+                 Effect(e, "EfekatDole", c->MajmunDole, "Monkeys/hit", {0.8f, 0.8f})};
+    c->dim = {Effect(e, "DimGore", c->MajmunGore, "Monkeys/smoke", {1.3f, 1}),
+              Effect(e, "DimDole", c->MajmunDole, "Monkeys/smoke", {1.3f, 1})};
+
+    GameObject* shake = Object(e, "ShakeCamera", {});
+    auto* cs = shake->AddComponent<CameraShake>();
+    cs->camTransform = &camObj->transform();
+    cs->shakeVrednost = 0.05f;
+    shake->SetActive(false);
+    c->shakeCamera = shake;
+
+    // The HUD: throws on the left, coins on the right, the pause button.
+    GameObject* hud = Object(e, "Hud", {0, 0, -1});
+    // Each plate hangs from an anchor that the HUD fit pins to a side of the screen.
+    GameObject* scoreAnchor = Object(e, "ZalepiLevoScore", {-2.7f, 4.25f, 0}, hud);
+    GameObject* score = Object(e, "Score", {1.0f, 0, 0}, scoreAnchor);
+    Sprite(Object(e, "Okvir", {0, 0, 0.05f}, score), "Monkeys/score_plate", {1.7f, 0.66f}, Color::White(), 40);
+    Sprite(Object(e, "Icon", {-0.5f, 0, 0}, score), "Monkeys/banana", {0.45f, 0.45f}, Color::White(), 41);
+    c->HudScoreTXT = Text(Object(e, "HudScoreTXT", {0.2f, 0, 0}, score), "0", 24, kWood, 42);
+    GameObject* coinsAnchor = Object(e, "ZalepiLevoCoins", {-2.7f, 3.55f, 0}, hud);
+    GameObject* coins = Object(e, "Coins", {1.0f, 0, 0}, coinsAnchor);
+    Sprite(Object(e, "Okvir", {0, 0, 0.05f}, coins), "Monkeys/score_plate", {1.7f, 0.66f}, Color::White(), 40);
+    Sprite(Object(e, "Icon", {-0.5f, 0, 0}, coins), "Ui/icon_coin", {0.45f, 0.45f}, Color::White(), 41);
+    c->HudCoinsTXT = Text(Object(e, "HudCoinsTXT", {0.2f, 0, 0}, coins), "0", 24, kWood, 42);
+    GameObject* rightAnchor = Object(e, "ZalepiDesno", {2.7f, 4.25f, 0}, hud);
+    GameObject* pauseScale = Object(e, "PauzaSkale", {-0.5f, 0, 0}, rightAnchor);
+    Button(e, "PauzaDugme", {0, 0, 0}, pauseScale, "Monkeys/pause", {0.75f, 0.75f}, "", 43);
+    auto* fit = hud->AddComponent<SkalirajHud>();
+    fit->GlavnaKamera = cam;
+    fit->ZalepiDesno = &rightAnchor->transform();
+    fit->ZalepiLevoCoins = &coinsAnchor->transform();
+    fit->ZalepiLevoScore = &scoreAnchor->transform();
+    fit->PauzaSkale = &pauseScale->transform();
+    c->Hud = hud;
+
+    HouseRefs refs;
+    BuildHouseLoader(e, refs);
+
+    // The screens.
+    GameObject* ekrani = Object(e, "Ekrani", {});
+    auto* k = ekrani->AddComponent<kontrolaEkrana>();
+    k->glavnaKontrola = c;
+    k->shakeEfekat = shake;
+    k->dimGoreEfekat = c->dim[0];
+    k->dimDoleEfekat = c->dim[1];
+    k->Hud = hud;
+    c->upaliEkran = k;
+
+    GameObject* start = Object(e, "StartEkran", {}, ekrani);
+    GameObject* tut = Panel(e, "TutorijalEkran", start, "How to play", 5.2f);
+    Sprite(Object(e, "Majmun", {0, 0.7f, 0}, tut), "Monkeys/monkey", {1.5f, 1.05f}, Color::White(), 57);
+    Sprite(Object(e, "Banana", {-1.1f, 0.6f, 0}, tut), "Monkeys/banana", {0.5f, 0.5f}, Color::White(), 57);
+    Sprite(Object(e, "Bomba", {1.1f, 0.6f, 0}, tut), "Monkeys/bomb", {0.5f, 0.5f}, Color::White(), 57);
+    Text(Object(e, "Tekst", {0, -0.5f, 0}, tut), "Tap to throw a banana\nat a monkey. Let no banana\nreach the edge - but bombs\nmust miss the monkeys!", 20, kWood, 58);
+    Button(e, "xDugmeTutEkran", {0, -1.9f, -0.1f}, tut, "Monkeys/button", {2, 0.75f}, "Play");
+    auto* te = tut->AddComponent<TutorijalEkran>();
+    te->HudCamera = cam;
+    te->upaliEkran = k;
+    te->igra = c;
+
+    GameObject* over = Panel(e, "KrajEkran", ekrani, "Game over", 5.6f);
+    Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "Score", 22, kWood, 58);
+    Text(Object(e, "BestNaslov", {0.9f, 1.2f, 0}, over), "Best", 22, kWood, 58);
+    auto* ko = over->AddComponent<KrajIgreEkran>();
+    ko->lastScoreTXT = Text(Object(e, "lastScoreTXT", {-0.9f, 0.65f, 0}, over), "0PT", 30, kWood, 58);
+    ko->highScoreTXT = Text(Object(e, "highScoreTXT", {0.9f, 0.65f, 0}, over), "0PT", 30, kWood, 58);
+    Sprite(Object(e, "Coin", {-0.4f, -0.1f, 0}, over), "Ui/icon_coin", {0.5f, 0.5f}, Color::White(), 58);
+    ko->CoinsScoreTXT = Text(Object(e, "CoinsScoreTXT", {0.3f, -0.1f, 0}, over), "0", 30, kWood, 58);
+    Button(e, "RestartDugme", {0, -1.0f, -0.1f}, over, "Monkeys/button", {2.2f, 0.75f}, "Play again");
+    Button(e, "QuitDugme", {0, -2.0f, -0.1f}, over, "Ui/button_back", {0.8f, 0.8f});
+    ko->HudCamera = cam;
+    ko->loader = refs.loader;
+    ko->igra = c;
+
+    GameObject* pause = Panel(e, "PauzaEkran", ekrani, "Paused", 4.6f);
+    auto* pe = pause->AddComponent<PauzaEkranMajmuni>();
+    Button(e, "ResumeDugme1", {0, 0.5f, -0.1f}, pause, "Monkeys/button", {2.2f, 0.75f}, "Resume");
+    Button(e, "RestartDugme", {0, -0.5f, -0.1f}, pause, "Monkeys/button", {2.2f, 0.75f}, "Play again");
+    Button(e, "ExitDugme", {0, -1.5f, -0.1f}, pause, "Ui/button_back", {0.8f, 0.8f});
+    pe->HudCamera = cam;
+    pe->upaliEkran = k;
+    pe->igra = c;
+    pe->shakeEfekat = shake;
+    pe->Loader = refs.loader;
+
+    GameObject* play = Object(e, "IgraEkran", {}, ekrani);
+
+    GameObject* revive = Panel(e, "ReviveEkran", ekrani, "Continue?", 4.6f);
+    Text(Object(e, "Tekst", {0, 0.6f, 0}, revive), "Watch a video\nto keep playing", 22, kWood, 58);
+    Button(e, "YesDugme", {-0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "Yes");
+    Button(e, "NoDugme", {0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "No");
+    GameObject* failed = Object(e, "VideoNije", {0, -1.6f, 0}, revive);
+    Text(failed, "The video could not be played.", 16, kWood, 58);
+    failed->SetActive(false);
+    auto* re = revive->AddComponent<ReviveEkranBase>();
+    re->HudCamera = cam;
+    re->checkWord = "Majmuni";
+    re->videoType = ConstSet::VideoAdType::MiniMajmuni;
+    re->videoFailedNote = failed;
+    re->confirmedDeath = [k] { k->KrajIgreMajmuni(); };
+    k->revive = re;
+
+    k->ekraniSvi = {start, over, pause, play, revive};
+    over->SetActive(false);
+    pause->SetActive(false);
+    revive->SetActive(false);
+}
+
+}  // namespace scenes
