@@ -96,6 +96,13 @@ void SyncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
+void SyncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
 // A URI naming the file for SQLite's immutable mode, which reads the file
 // without any locking or index file.
 std::string ImmutableUri(const std::string& path) {
@@ -295,10 +302,16 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
 
     // Only now that the file is known to be ours (or new) may it be changed.
     if (writing) {
+        // A new file holds nothing to keep yet: turning it to WAL and writing its schema
+        // need not wait for the disk each step (a file cut short there reads as new or
+        // damaged and is made again). One sync at the end, then every commit is synced.
+        if (fresh)
+            if (auto err = Run(db.get(), "PRAGMA synchronous=OFF")) return fail(*err, "synchronous mode");
         std::string mode;
         if (auto err = Run(db.get(), "PRAGMA journal_mode=WAL", &mode)) return fail(*err, "journal mode");
         if (mode != "wal") Log::Warning("Preferences: ", path_, " runs in journal mode '", mode, "' instead of WAL");
-        if (auto err = Run(db.get(), "PRAGMA synchronous=FULL")) return fail(*err, "synchronous mode");
+        if (!fresh)
+            if (auto err = Run(db.get(), "PRAGMA synchronous=FULL")) return fail(*err, "synchronous mode");
 
         if (fresh) {
             const std::string create = "BEGIN IMMEDIATE; " + std::string(kCreateSql) + "; PRAGMA user_version=" +
@@ -309,6 +322,9 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
                 sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
                 return IsCorruptCode(rc) ? OpenResult::Corrupt : OpenResult::Failed;
             }
+            if (auto err = Run(db.get(), "PRAGMA synchronous=FULL")) return fail(*err, "synchronous mode");
+            SyncFile(path_);
+            SyncFile(path_ + "-wal");
         }
     }
 

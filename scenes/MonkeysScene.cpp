@@ -9,9 +9,11 @@
 #include "minigames/monkeys/CameraShake.hpp"
 #include "minigames/monkeys/KrajIgreEkran.hpp"
 #include "minigames/monkeys/PauzaEkranMajmuni.hpp"
+#include "minigames/monkeys/SkalirajHud.hpp"
 #include "minigames/monkeys/TutorijalEkran.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/unisti.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
@@ -57,6 +59,7 @@ GameObject* Monkey(Engine& e, const std::string& name, float y) {
 GameObject* Effect(Engine& e, const std::string& name, GameObject* parent, const std::string& art, Vec2 size) {
     GameObject* g = Object(e, name, {0, 0.3f, -0.3f}, parent);
     Sprite(g, art, size, Color::White(), 25);
+    g->AddComponent<unisti>()->vreme = 0.6f;
     g->SetActive(false);
     return g;
 }
@@ -110,15 +113,26 @@ void BuildMonkeysScene(Engine& e) {
 
     // The HUD: throws on the left, coins on the right, the pause button.
     GameObject* hud = Object(e, "Hud", {0, 0, -1});
-    GameObject* score = Object(e, "Score", {-1.6f, 4.25f, 0}, hud);
+    // Each plate hangs from an anchor that the HUD fit pins to a side of the screen.
+    GameObject* scoreAnchor = Object(e, "ZalepiLevoScore", {-2.7f, 4.25f, 0}, hud);
+    GameObject* score = Object(e, "Score", {1.0f, 0, 0}, scoreAnchor);
     Sprite(Object(e, "Okvir", {0, 0, 0.05f}, score), "Monkeys/score_plate", {1.7f, 0.66f}, Color::White(), 40);
     Sprite(Object(e, "Icon", {-0.5f, 0, 0}, score), "Monkeys/banana", {0.45f, 0.45f}, Color::White(), 41);
     c->HudScoreTXT = Text(Object(e, "HudScoreTXT", {0.2f, 0, 0}, score), "0", 24, kWood, 42);
-    GameObject* coins = Object(e, "Coins", {0.5f, 4.25f, 0}, hud);
+    GameObject* coinsAnchor = Object(e, "ZalepiLevoCoins", {-2.7f, 3.55f, 0}, hud);
+    GameObject* coins = Object(e, "Coins", {1.0f, 0, 0}, coinsAnchor);
     Sprite(Object(e, "Okvir", {0, 0, 0.05f}, coins), "Monkeys/score_plate", {1.7f, 0.66f}, Color::White(), 40);
     Sprite(Object(e, "Icon", {-0.5f, 0, 0}, coins), "Ui/icon_coin", {0.45f, 0.45f}, Color::White(), 41);
     c->HudCoinsTXT = Text(Object(e, "HudCoinsTXT", {0.2f, 0, 0}, coins), "0", 24, kWood, 42);
-    Button(e, "PauzaDugme", {2.2f, 4.25f, 0}, hud, "Monkeys/pause", {0.75f, 0.75f}, "", 43);
+    GameObject* rightAnchor = Object(e, "ZalepiDesno", {2.7f, 4.25f, 0}, hud);
+    GameObject* pauseScale = Object(e, "PauzaSkale", {-0.5f, 0, 0}, rightAnchor);
+    Button(e, "PauzaDugme", {0, 0, 0}, pauseScale, "Monkeys/pause", {0.75f, 0.75f}, "", 43);
+    auto* fit = hud->AddComponent<SkalirajHud>();
+    fit->GlavnaKamera = cam;
+    fit->ZalepiDesno = &rightAnchor->transform();
+    fit->ZalepiLevoCoins = &coinsAnchor->transform();
+    fit->ZalepiLevoScore = &scoreAnchor->transform();
+    fit->PauzaSkale = &pauseScale->transform();
     c->Hud = hud;
 
     HouseRefs refs;

@@ -159,4 +159,24 @@ TEST(MonkeysScene, TheGameOverScreenPaysOnceAndCountsTheGame) {
     EXPECT_EQ(m.game().igra->brojMetkova, 0);
 }
 
+TEST(MonkeysScene, TheHudHugsTheEdgesOfAWiderScreenAndHitsFadeByThemselves) {
+    Monkeys m;
+    m.e.SetScreenSize(720, 960);
+    m.Play();
+    auto* hud = m.e.Find("Hud");
+    ASSERT_NE(hud, nullptr);
+    hud->SetActive(false);
+    hud->SetActive(true);
+    const float right = engine::Camera::main()->ScreenToWorldPoint({720, 0, 0}).x;
+    const float left = engine::Camera::main()->ScreenToWorldPoint({0, 0, 0}).x;
+    EXPECT_NEAR(m.e.Find("ZalepiDesno")->transform().position().x, right, 1e-3f);
+    EXPECT_NEAR(m.e.Find("ZalepiLevoScore")->transform().position().x, left, 1e-3f);
+    EXPECT_NEAR(m.e.Find("ZalepiLevoCoins")->transform().localScale().x, 720.0f / 960 * 1.3333334f, 1e-4f);
+    m.TapField();
+    m.game().Dodir("MajmunGore");
+    EXPECT_NE(m.e.Find("EfekatGore"), nullptr);
+    m.Seconds(0.7);
+    EXPECT_EQ(m.e.Find("EfekatGore"), nullptr);
+}
+
 }  // namespace
