@@ -16,6 +16,7 @@
 #include "core/SaveGame.hpp"
 #include "scenes/AdvertBuilder.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/CoinsShopBuilder.hpp"
 #include "scenes/DecorBuilder.hpp"
 #include "scenes/DialogBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -219,6 +220,7 @@ void BuildMainScene(Engine& e) {
     CoinsHolderButton* frame = hud.coinsHolder;
     coins->onDigitsChanged = [frame](int) { frame->ChangeCoinsNumber(); };
     mediator->coinsController = coins;
+    BuildCoinsShop(e, house.panels[6], cam, coins, cf);
 
     // The dialogs' and the wheel's own behaviour and contents, then the gate's hold on the rest.
     DialogLinks links;

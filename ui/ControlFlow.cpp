@@ -1,4 +1,5 @@
 #include "ui/ControlFlow.hpp"
+#include "ui/CoinsShopFullScreenInterface.hpp"
 
 #include <utility>
 
@@ -309,8 +310,7 @@ void ControlFlow::FullScreenFoodShop() {
     Record("FullScreenFoodShop");
     RoomsOff();
     // The shop opens on its potions tab; panel 9, the older food shop, is never shown.
-    if (fullScreenController)
-        ui::CallByName(fullScreenController->Panel(int(FS::CoinsShop)), "SelectTab", 1);
+    CoinsShopFullScreenInterface::ActiveTab = CoinsShopFullScreenInterface::Potions;
     if (fullScreenController) fullScreenController->ShowFullScreen(int(FS::CoinsShop));
 }
 
