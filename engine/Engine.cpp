@@ -735,9 +735,15 @@ void Engine::LoadSceneNow(int buildIndex) {
 void Engine::SwitchScene(int buildIndex) {
     const SceneInfo* info = sceneTable_.Get(buildIndex);
     if (!info) return;
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* r : roots)
-        if (objects_.count(r->id()) && r->scene_ != -1) DestroyNow(r);
+    // As at shutdown: the scene's roots are all switched off before any is freed, so a
+    // disable callback that reaches an object under another root still finds it there.
+    std::vector<std::uint64_t> leaving;
+    for (GameObject* r : roots_)
+        if (r->scene_ != -1) leaving.push_back(r->id());
+    for (std::uint64_t id : leaving)
+        if (GameObject* r = Lookup(id)) r->SetActive(false);
+    for (std::uint64_t id : leaving)
+        if (GameObject* r = Lookup(id); r && r->scene_ != -1) DestroyNow(r);
     delayedDestroy_.clear();
     activeScene_ = buildIndex;
     building_ = true;

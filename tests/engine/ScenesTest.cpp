@@ -134,3 +134,43 @@ TEST_F(SceneFixture, UnknownSceneIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that looks at an object under another root of its scene when it is
+// disabled: leaving the scene must not have freed that object yet, whichever root goes first.
+TEST(Scenes, LeavingASceneDisablesEverythingBeforeDestroyingAnything) {
+    struct Marker : Component {
+        explicit Marker(bool* destroyed) : destroyed_(destroyed) {}
+        void OnDestroy() override { *destroyed_ = true; }
+        bool* destroyed_;
+    };
+    struct Watcher : Component {
+        Watcher(const bool* otherDestroyed, std::vector<bool>* seen) : other_(otherDestroyed), seen_(seen) {}
+        void OnDisable() override { seen_->push_back(*other_); }
+        const bool* other_;
+        std::vector<bool>* seen_;
+    };
+    bool firstDestroyed = false, lastDestroyed = false;
+    std::vector<bool> seenDestroyed;
+    enginetest::QuietLog quiet;
+    Engine e;
+    e.sceneTable().Register(1, "One", [&](Engine& en) {
+        GameObject* first = en.CreateObject("First");
+        first->AddComponent<Marker>(&firstDestroyed);
+        first->AddComponent<Watcher>(&lastDestroyed, &seenDestroyed);
+        GameObject* last = en.CreateObject("Last");
+        last->AddComponent<Marker>(&lastDestroyed);
+        last->AddComponent<Watcher>(&firstDestroyed, &seenDestroyed);
+    });
+    e.sceneTable().Register(2, "Two", [](Engine& en) { en.CreateObject("Other"); });
+    e.LoadSceneNow(1);
+    Frames(e, 1);
+    e.LoadSceneNow(2);
+    EXPECT_EQ(seenDestroyed, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(firstDestroyed);
+    EXPECT_TRUE(lastDestroyed);
+    EXPECT_NE(e.Find("Other"), nullptr);
+}
+
+}  // namespace
