@@ -43,11 +43,36 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
     shop->PotionsTabButton =
         Button(e, "PotionsTabButton", {1.2f, 3.15f, -0.1f}, panel, "Ui/button_green", {2.1f, 0.7f}, "Potions");
 
-    // The coins tab: the player's purse.
+    // The coins tab: a video for coins, offered only while one is loaded.
     GameObject* coinsTab = Object(e, "CoinsTab", {0, 0, -0.1f}, panel);
-    Sprite(Object(e, "Coin", {0, 0.8f, 0}, coinsTab), "Ui/icon_coin", {1.6f, 1.6f}, Color::White(), kOrder + 1);
-    Text(Object(e, "Hint", {0, -0.6f, 0}, coinsTab), "Buy potions with your coins", 22, kInk, kOrder + 2);
+    Sprite(Object(e, "Coin", {0, 1.2f, 0}, coinsTab), "Ui/icon_coin", {1.6f, 1.6f}, Color::White(), kOrder + 1);
+    Text(Object(e, "Hint", {0, 0, 0}, coinsTab), "Watch a video for 100 coins", 22, kInk, kOrder + 2);
+    GameObject* watch =
+        Button(e, "WatchVideoActiveButton", {0, -1.2f, -0.02f}, coinsTab, "Ui/button_green", {2.8f, 0.9f}, "+100");
+    Sprite(Object(e, "Play", {-0.95f, 0, -0.01f}, watch), "Ui/icon_play", {0.5f, 0.5f}, Color::White(), kOrder + 2);
+    GameObject* noVideo = Button(e, "WatchVideoInactiveButton", {0, -1.2f, -0.02f}, coinsTab, "Ui/button_plain",
+                                 {2.8f, 0.9f}, "");
+    Text(Object(e, "Label", {0, 0, -0.01f}, noVideo), "No video yet", 20, kInk, kOrder + 2);
+    noVideo->SetActive(false);
     shop->CoinsTab = coinsTab;
+    shop->WatchVideoActiveButton = watch;
+    shop->WatchVideoInactiveButton = noVideo;
+
+    // The reward panel over every tab; the hub fills in its amount and shows it.
+    GameObject* reward = Object(e, "ShopRewardDialog", {0, 0, -0.5f}, panel);
+    Sprite(Object(e, "Dim", {0, 0, 0.1f}, reward), "Ui/dim", {5.4f, 9.6f}, {0, 0, 0, 0.45f}, kOrder + 10);
+    Hit(reward, {5.4f, 9.6f});
+    Sprite(Object(e, "Box", {0, 0.2f, 0.05f}, reward), "Ui/dialog_box", {4.2f, 3.2f}, Color::White(), kOrder + 11);
+    Text(Object(e, "Title", {0, 1.3f, 0}, reward), "Your reward", 28, kInk, kOrder + 12);
+    Sprite(Object(e, "Coin", {-0.6f, 0.35f, 0}, reward), "Ui/icon_coin", {0.8f, 0.8f}, Color::White(), kOrder + 12);
+    Text(Object(e, "coinsAmountShopRewardDialog", {0.5f, 0.35f, 0}, reward), "", 32, kInk, kOrder + 12);
+    GameObject* ok = Object(e, "ShopRewardOkButton", {0, -0.8f, -0.05f}, reward);
+    Sprite(ok, "Ui/button_ok", {1.8f, 0.7f}, Color::White(), kOrder + 12);
+    Hit(ok, {1.8f, 0.7f});
+    Text(Object(e, "Label", {0, 0, -0.01f}, ok), "OK", 24, kCream, kOrder + 13);
+    reward->SetActive(false);
+    shop->ShopRewardDialog = reward;
+    shop->ShopRewardOkButton = ok;
 
     GameObject* potions = Object(e, "PotionsTab", {0, 0, -0.1f}, panel);
     shop->PotionsTab = potions;

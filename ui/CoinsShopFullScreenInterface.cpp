@@ -1,6 +1,9 @@
 #include "ui/CoinsShopFullScreenInterface.hpp"
 
+#include "core/CoinsController.hpp"
+#include "core/ConstSet.hpp"
 #include "core/SoundController.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "ui/ControlFlow.hpp"
 
@@ -15,16 +18,56 @@ CoinsShopFullScreenInterface::CoinsShopFullScreenInterface() {
     Expose("ClickedCoinsTab", &CoinsShopFullScreenInterface::ClickedCoinsTab);
     Expose("ClickedPotionsTab", &CoinsShopFullScreenInterface::ClickedPotionsTab);
     Expose("BackButtonClicked", &CoinsShopFullScreenInterface::BackButtonClicked);
+    Expose("AdjustList", &CoinsShopFullScreenInterface::AdjustList);
+    Expose("VideoChecked", &CoinsShopFullScreenInterface::VideoChecked);
+    Expose("ClickedWatchVideoButton", &CoinsShopFullScreenInterface::ClickedWatchVideoButton);
+    Expose("ExitShopRewardDialog", &CoinsShopFullScreenInterface::ExitShopRewardDialog);
 }
 
-void CoinsShopFullScreenInterface::OnEnable() { ActivateTab(ActiveTab); }
+void CoinsShopFullScreenInterface::OnEnable() { SetUp(); }
+
+void CoinsShopFullScreenInterface::SetUp() {
+    ActivateTab(ActiveTab);
+    if (ShopRewardDialog) ShopRewardDialog->SetActive(false);
+    VideoChecked();
+    if (engine().Find("Comunication")) {
+        engine().SendMessageTo("Comunication", "ProveraInterneta");
+        engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string("Shop"));
+    }
+}
+
+void CoinsShopFullScreenInterface::AdjustList() { VideoChecked(); }
+
+void CoinsShopFullScreenInterface::VideoChecked() {
+    if (WatchVideoActiveButton) WatchVideoActiveButton->SetActive(ConstSet::hasVideo);
+    if (WatchVideoInactiveButton) WatchVideoInactiveButton->SetActive(!ConstSet::hasVideo);
+}
+
+void CoinsShopFullScreenInterface::ClickedWatchVideoButton() {
+    Click();
+    if (!engine().Find("Comunication")) return;
+    ConstSet::videoType = ConstSet::VideoAdType::ShopButton;
+    engine().SendMessageTo("Comunication", "PustiVideoReklame");
+}
+
+void CoinsShopFullScreenInterface::ExitShopRewardDialog() {
+    Click();
+    if (ShopRewardDialog) ShopRewardDialog->SetActive(false);
+    if (auto* coins = engine().FindObjectOfType<CoinsController>()) coins->RefreshCoinsCount();
+}
 
 void CoinsShopFullScreenInterface::Update() {
     engine::GameObject* tapped = picker_.Poll(
-        [this](engine::GameObject* g) { return g == CoinsTabButton || g == PotionsTabButton; }, HudCamera);
+        [this](engine::GameObject* g) {
+            return g == CoinsTabButton || g == PotionsTabButton || g == WatchVideoActiveButton || g == ShopRewardOkButton;
+        },
+        HudCamera);
     if (!tapped) return;
-    if (tapped == CoinsTabButton) ClickedCoinsTab();
-    else ClickedPotionsTab();
+    if (tapped == ShopRewardOkButton) ExitShopRewardDialog();
+    else if (ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
+    else if (tapped == CoinsTabButton) ClickedCoinsTab();
+    else if (tapped == PotionsTabButton) ClickedPotionsTab();
+    else ClickedWatchVideoButton();
 }
 
 void CoinsShopFullScreenInterface::ActivateTab(int t) {
@@ -46,7 +89,7 @@ void CoinsShopFullScreenInterface::ClickedPotionsTab() {
 
 void CoinsShopFullScreenInterface::BackButtonClicked() {
     if (ShopRewardDialog && ShopRewardDialog->activeSelf()) {
-        ShopRewardDialog->SetActive(false);
+        ExitShopRewardDialog();
         return;
     }
     Click();

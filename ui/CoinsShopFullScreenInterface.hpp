@@ -22,6 +22,10 @@ public:
     engine::GameObject* ShareHolder = nullptr;
     engine::GameObject* FollowHolder = nullptr;
     engine::GameObject* ShopRewardDialog = nullptr;
+    engine::GameObject* WatchVideoActiveButton = nullptr;
+    engine::GameObject* WatchVideoInactiveButton = nullptr;
+    // The reward panel's button that closes it.
+    engine::GameObject* ShopRewardOkButton = nullptr;
     // The two tab buttons along the top of the panel.
     engine::GameObject* CoinsTabButton = nullptr;
     engine::GameObject* PotionsTabButton = nullptr;
@@ -36,6 +40,13 @@ public:
     void ClickedCoinsTab();
     void ClickedPotionsTab();
     void BackButtonClicked();
+    // Asks the hub for a video; its answer comes back as VideoChecked.
+    void SetUp();
+    void AdjustList();
+    void VideoChecked();
+    void ClickedWatchVideoButton();
+    // The hub has already paid the coins it announces: closing only shows them.
+    void ExitShopRewardDialog();
 
 private:
     ui::TapPicker picker_;
