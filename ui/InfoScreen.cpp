@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
+#include "ui/ScreenInput.hpp"
 
 InfoScreen::InfoScreen() {
     Expose("ButtonClicked", &InfoScreen::ButtonClicked);
@@ -40,19 +41,11 @@ void InfoScreen::BackButtonClicked() {
 }
 
 void InfoScreen::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     engine::GameObject* tapped = picker_.Poll(
         [this](engine::GameObject* g) { return g == xButton || g == backButton || IsOwnButton(g); });
     if (!tapped) return;

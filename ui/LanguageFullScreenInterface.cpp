@@ -9,6 +9,7 @@
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenInput.hpp"
 #include "ui/xmlParserUIText.hpp"
 
 namespace {
@@ -101,20 +102,11 @@ void LanguageFullScreenInterface::BackButtonClicked() {
 }
 
 void LanguageFullScreenInterface::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    // A dialog over the screen has the input.
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     // Rows reach the screen from its swipe list as "ButtonClicked".
     engine::GameObject* tapped =
         picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });

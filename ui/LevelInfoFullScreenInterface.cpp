@@ -11,6 +11,7 @@
 #include "ui/LevelInfoMap.hpp"
 #include "ui/LevelUpGrowFullScreenInterface.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenInput.hpp"
 
 namespace {
 void ClickSound() {
@@ -82,19 +83,11 @@ void LevelInfoFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 void LevelInfoFullScreenInterface::ButtonClicked(int /*buttonOrderNumber*/) { ClickSound(); }
 
 void LevelInfoFullScreenInterface::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     engine::GameObject* tapped = picker_.Poll([this](engine::GameObject* g) {
         return g && (g == xButton || g == xButton2 || g == backButton || g == MapButton || g == InfoButton ||
                      g == EditNameButton || g == AchButton);

@@ -17,6 +17,7 @@
 #include "ui/FullScreenController.hpp"
 #include "ui/LevelUpItemsInterface.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenInput.hpp"
 #include "ui/StarMoving.hpp"
 
 namespace {
@@ -258,19 +259,11 @@ void LevelUpFullScreenInterface::Update() {
         const bool offer = ConstSet::hasVideo && engine().Find("Comunication");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (exitAllowed) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {
             ClickSound();
             XButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     auto slotOf = [this](engine::GameObject* g) {
         for (int i = 0; i < kSlots; ++i)
             if (unlockObjects[std::size_t(i)] && g == &unlockObjects[std::size_t(i)]->gameObject()) return i;

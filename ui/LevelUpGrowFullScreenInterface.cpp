@@ -9,6 +9,7 @@
 #include "engine/Transform.hpp"
 #include "services/Comunication.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenInput.hpp"
 
 namespace {
 constexpr const char* kGrowTask = "StandardAnim";
@@ -126,19 +127,11 @@ void LevelUpGrowFullScreenInterface::Update() {
         const bool offer = ConstSet::hasVideo && engine().Find("Comunication");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (exitAllowed) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {
             ClickSound();
             XButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     auto slotOf = [this](engine::GameObject* g) {
         for (int i = 0; i < kSlots; ++i)
             if (unlockObjects[std::size_t(i)] && g == &unlockObjects[std::size_t(i)]->gameObject()) return i;

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
+#include "ui/ScreenInput.hpp"
 
 namespace {
 
@@ -95,19 +96,11 @@ void MiniGamesFullScreenInterface::XButtonClicked() {
 void MiniGamesFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void MiniGamesFullScreenInterface::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     engine::GameObject* tapped =
         picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;

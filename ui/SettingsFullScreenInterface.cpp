@@ -12,6 +12,7 @@
 #include "services/GPlayScript.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/LanguageFullScreenInterface.hpp"
+#include "ui/ScreenInput.hpp"
 
 namespace {
 
@@ -159,19 +160,11 @@ void SettingsFullScreenInterface::XButtonClicked() {
 void SettingsFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void SettingsFullScreenInterface::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     engine::GameObject* tapped =
         picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;

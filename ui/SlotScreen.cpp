@@ -15,6 +15,7 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenInput.hpp"
 #include "ui/SliderClicker.hpp"
 #include "ui/TextIds.hpp"
 
@@ -123,19 +124,11 @@ engine::Task SlotScreen::BackWithLatency() {
 }
 
 void SlotScreen::Update() {
-    if (backKey_.Released()) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (!ConstSet::dialogActive) {
+    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
             ClickSound();
             BackButtonClicked();
-            return;
-        }
-    }
-    if (ConstSet::dialogActive) {
-        picker_.Clear();
+        }))
         return;
-    }
     engine::GameObject* tapped =
         picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
