@@ -74,6 +74,8 @@ void MagnitudeSpectrum(const float* signal, int count, float* out) {
     std::vector<std::complex<double>> bins(size);
     double windowSum = 0.0;
     for (std::size_t i = 0; i < size; ++i) {
+        // Four-term Blackman-Harris: side lobes below -92 dB, so a loud tone does not smear
+        // into the bins a visualiser shows as quiet.
         const double x = 2.0 * std::numbers::pi * double(i) / double(size - 1);
         const double w = 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x);
         windowSum += w;

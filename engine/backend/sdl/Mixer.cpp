@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <complex>
-#include <numbers>
 
+#include "engine/AudioSpectrum.hpp"
 #include "engine/Log.hpp"
 
 namespace engine::sdl {
@@ -19,38 +18,6 @@ constexpr int kMinSpectrum = 64;
 constexpr int kMaxSpectrum = Mixer::kHistoryFrames / 2;
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-
-// In-place iterative radix-2 FFT; size must be a power of two.
-void Fft(std::vector<std::complex<double>>& a) {
-    const std::size_t n = a.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const double angle = -2.0 * std::numbers::pi / double(len);
-        const std::complex<double> wlen(std::cos(angle), std::sin(angle));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> w(1.0, 0.0);
-            for (std::size_t k = 0; k < len / 2; ++k) {
-                const std::complex<double> u = a[i + k];
-                const std::complex<double> v = a[i + k + len / 2] * w;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                w *= wlen;
-            }
-        }
-    }
-}
-
-// Four-term Blackman-Harris: its side lobes sit below -92 dB, so a loud tone does not
-// smear into the bins a visualiser shows as quiet.
-double BlackmanHarris(std::size_t i, std::size_t n) {
-    const double x = 2.0 * std::numbers::pi * double(i) / double(n - 1);
-    return 0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2 * x) - 0.01168 * std::cos(3 * x);
-}
 
 float SanitiseVolume(float volume) {
     if (!std::isfinite(volume)) {
@@ -335,18 +302,7 @@ void Mixer::GetSpectrumData(float* out, int count, int channel) const {
             return;
         }
     }
-    std::vector<std::complex<double>> bins(static_cast<std::size_t>(size));
-    double windowSum = 0.0;
-    for (std::size_t i = 0; i < bins.size(); ++i) {
-        const double w = BlackmanHarris(i, bins.size());
-        windowSum += w;
-        bins[i] = std::complex<double>(double(signal[i]) * w, 0.0);
-    }
-    Fft(bins);
-    // A sine of amplitude A splits into two bins of A * sum(w) / 2 each; dividing by that
-    // makes a full-scale tone read 1 and keeps the scale independent of the size.
-    const double scale = 2.0 / windowSum;
-    for (int k = 0; k < count; ++k) out[k] = float(std::abs(bins[std::size_t(k)]) * (k == 0 ? scale / 2 : scale));
+    MagnitudeSpectrum(signal.data(), count, out);
 }
 
 }  // namespace engine::sdl
