@@ -118,28 +118,12 @@ TEST(Objects, CallbacksComeInOrderAndHidingDisablesEverythingBelow) {
 TEST(Objects, ClosingTheEngineDisablesEverythingBeforeDestroyingAnything) {
     // A component that looks at an object under another root when it is
     // disabled: that object must still be there, whichever root goes first.
-    struct Marker : Component {
-        explicit Marker(bool* destroyed) : destroyed_(destroyed) {}
-        void OnDestroy() override { *destroyed_ = true; }
-        bool* destroyed_;
-    };
-    struct Watcher : Component {
-        Watcher(const bool* otherDestroyed, std::vector<bool>* seen) : other_(otherDestroyed), seen_(seen) {}
-        void OnDisable() override { seen_->push_back(*other_); }
-        const bool* other_;
-        std::vector<bool>* seen_;
-    };
     bool firstDestroyed = false, lastDestroyed = false;
     std::vector<bool> seenDestroyed;
     {
         enginetest::QuietLog quiet;
         Engine e;
-        GameObject* first = e.CreateObject("First");
-        first->AddComponent<Marker>(&firstDestroyed);
-        first->AddComponent<Watcher>(&lastDestroyed, &seenDestroyed);
-        GameObject* last = e.CreateObject("Last");
-        last->AddComponent<Marker>(&lastDestroyed);
-        last->AddComponent<Watcher>(&firstDestroyed, &seenDestroyed);
+        enginetest::MakeWatchingPair(e, &firstDestroyed, &lastDestroyed, &seenDestroyed);
         Frames(e, 1);
     }
     EXPECT_EQ(seenDestroyed, (std::vector<bool>{false, false}));

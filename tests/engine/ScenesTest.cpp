@@ -140,28 +140,12 @@ namespace {
 // A component that looks at an object under another root of its scene when it is
 // disabled: leaving the scene must not have freed that object yet, whichever root goes first.
 TEST(Scenes, LeavingASceneDisablesEverythingBeforeDestroyingAnything) {
-    struct Marker : Component {
-        explicit Marker(bool* destroyed) : destroyed_(destroyed) {}
-        void OnDestroy() override { *destroyed_ = true; }
-        bool* destroyed_;
-    };
-    struct Watcher : Component {
-        Watcher(const bool* otherDestroyed, std::vector<bool>* seen) : other_(otherDestroyed), seen_(seen) {}
-        void OnDisable() override { seen_->push_back(*other_); }
-        const bool* other_;
-        std::vector<bool>* seen_;
-    };
     bool firstDestroyed = false, lastDestroyed = false;
     std::vector<bool> seenDestroyed;
     enginetest::QuietLog quiet;
     Engine e;
     e.sceneTable().Register(1, "One", [&](Engine& en) {
-        GameObject* first = en.CreateObject("First");
-        first->AddComponent<Marker>(&firstDestroyed);
-        first->AddComponent<Watcher>(&lastDestroyed, &seenDestroyed);
-        GameObject* last = en.CreateObject("Last");
-        last->AddComponent<Marker>(&lastDestroyed);
-        last->AddComponent<Watcher>(&firstDestroyed, &seenDestroyed);
+        enginetest::MakeWatchingPair(en, &firstDestroyed, &lastDestroyed, &seenDestroyed);
     });
     e.sceneTable().Register(2, "Two", [](Engine& en) { en.CreateObject("Other"); });
     e.LoadSceneNow(1);
