@@ -1,6 +1,7 @@
 #include "engine/Scenario.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -370,6 +371,25 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         else return "key needs back, left, right, up, down or enter";
         engine_.input().QueueKey(k, true);
         StepFrame();
+        engine_.input().QueueKey(k, false);
+        StepFrame();
+        return {};
+    }
+    if (cmd == "hold-key") {
+        // Held over game time, as a player holds A or D to tilt.
+        if (auto e = need(2); !e.empty()) return e;
+        KeyCode k;
+        if (w[0] == "a") k = KeyCode::A;
+        else if (w[0] == "d") k = KeyCode::D;
+        else if (w[0] == "left") k = KeyCode::LeftArrow;
+        else if (w[0] == "right") k = KeyCode::RightArrow;
+        else if (w[0] == "space") k = KeyCode::Space;
+        else return "hold-key needs a, d, left, right or space";
+        double s;
+        if (!ParseDuration(w[1], s)) return "hold-key needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+        engine_.input().QueueKey(k, true);
+        const long n = std::max(1L, long(std::ceil(s / backend_.NextFrameSeconds() - 1e-9)));
+        for (long i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
         engine_.input().QueueKey(k, false);
         StepFrame();
         return {};
