@@ -4,15 +4,21 @@
 #include <string>
 
 #include "core/ConstSet.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AudioSource.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Resources.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/CameraShake.hpp"
 #include "minigames/monkeys/KrajIgreEkran.hpp"
+#include "minigames/monkeys/KretanjeBanana.hpp"
 #include "minigames/monkeys/PauzaEkranMajmuni.hpp"
 #include "minigames/monkeys/SkalirajHud.hpp"
 #include "minigames/monkeys/TutorijalEkran.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "minigames/monkeys/unisti.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
@@ -46,14 +52,100 @@ GameObject* Panel(Engine& e, const std::string& name, GameObject* parent, const 
     return p;
 }
 
-GameObject* Monkey(Engine& e, const std::string& name, float y) {
-    GameObject* m = Object(e, name, {0, y, 0});
-    Sprite(Object(e, "Art", {0, 0.25f, 0}, m), "Monkeys/monkey", {1.6f, 1.12f}, Color::White(), 20);
-    auto* box = m->AddComponent<BoxCollider>();
-    box->size = {kontrolaMajmuni::kNormalan, kontrolaMajmuni::kVisina, 0.1f};
-    // Only the projectile looks for the monkeys: taps pass through them.
+Keyframe Key(float t, Vec3 scale, float turn = 0, Vec3 at = {}) { return {t, {at, scale, turn, ""}}; }
+Vec3 S(float s) { return {s, s, 1}; }
+
+AnimationClip Clip(const char* name, float length, const std::string& path, std::vector<Keyframe> keys,
+                   bool loop = false) {
+    AnimationClip c;
+    c.name = name;
+    c.length = length;
+    c.loop = loop;
+    c.tracks.push_back({path, std::move(keys)});
+    return c;
+}
+
+// What a monkey shows when something reaches it; each clip ends at rest, the
+// lasting size is the "Velicina" part's scale.
+std::shared_ptr<AnimationClipSet> MonkeyClips() {
+    auto set = std::make_shared<AnimationClipSet>();
+    const std::string art = "Velicina/Art";
+    const float big = kontrolaMajmuni::kNormalan / kontrolaMajmuni::kMali;
+    const float small = 1 / big;
+    for (AnimationClip c : {
+             Clip("MajmunEfekat", 0.3f, art, {Key(0, S(1)), Key(0.08f, {1.25f, 0.8f, 1}), Key(0.2f, {0.9f, 1.1f, 1}), Key(0.3f, S(1))}),
+             Clip("MajmunEfekatMali", 0.25f, art, {Key(0, S(1)), Key(0.1f, S(1.2f)), Key(0.25f, S(1))}),
+             Clip("MajmunPovecanje", 0.35f, art, {Key(0, S(small)), Key(0.2f, S(1.15f)), Key(0.35f, S(1))}),
+             Clip("MajmunSmanjivanje", 0.35f, art, {Key(0, S(big)), Key(0.2f, S(0.85f)), Key(0.35f, S(1))}),
+             Clip("MajmunPromasen", 0.5f, art,
+                  {Key(0, S(1)), Key(0.1f, S(1), 14), Key(0.2f, S(1), -14), Key(0.3f, S(1), 9), Key(0.4f, S(1), -9),
+                   Key(0.5f, S(1))}),
+         })
+        set->byState[c.name] = c;
+    return set;
+}
+
+// Both monkeys rock on their feet while they walk.
+std::shared_ptr<AnimationClipSet> WalkClips() {
+    auto set = std::make_shared<AnimationClipSet>();
+    AnimationClip walk;
+    walk.name = "hod";
+    walk.length = 0.4f;
+    walk.loop = true;
+    for (const char* m : {"MajmunGore", "MajmunDole"})
+        walk.tracks.push_back({std::string(m) + "/Velicina/Art/Slika",
+                               {Key(0, S(1), -6), Key(0.2f, S(1), 6, {0, 0.05f, 0}), Key(0.4f, S(1), -6)}});
+    set->byState["hod"] = walk;
+    return set;
+}
+
+// The launcher kicks back as it throws.
+std::shared_ptr<AnimationClipSet> LauncherClips() {
+    auto set = std::make_shared<AnimationClipSet>();
+    set->byState["pucanjeAnim"] =
+        Clip("pucanjeAnim", 0.25f, "Slika", {Key(0, S(1)), Key(0.05f, S(0.86f)), Key(0.15f, S(1.06f)), Key(0.25f, S(1))});
+    return set;
+}
+
+struct MonkeyParts {
+    GameObject* root;
+    BoxCollider2D *normal, *small;
+    Transform* size;
+};
+
+MonkeyParts Monkey(Engine& e, const std::string& name, float y, GameObject* parent,
+                   const std::shared_ptr<AnimationClipSet>& clips) {
+    MonkeyParts out{};
+    GameObject* m = Object(e, name, {0, y, 0}, parent);
+    out.root = m;
+    GameObject* size = Object(e, "Velicina", {0, 0, 0}, m);
+    out.size = &size->transform();
+    GameObject* art = Object(e, "Art", {0, 0.25f, 0}, size);
+    Sprite(Object(e, "Slika", {0, 0, 0}, art), "Monkeys/monkey", {1.6f, 1.12f}, Color::White(), 20);
+    // Only the projectiles meet the monkeys: the boxes are triggers, taps pass through.
+    out.normal = m->AddComponent<BoxCollider2D>();
+    out.normal->size = {kontrolaMajmuni::kNormalan, kontrolaMajmuni::kVisina};
+    out.normal->isTrigger = true;
+    out.small = m->AddComponent<BoxCollider2D>();
+    out.small->size = {kontrolaMajmuni::kMali, kontrolaMajmuni::kVisina};
+    out.small->isTrigger = true;
+    out.small->SetEnabled(false);
+    m->AddComponent<Animator>()->clips = clips;
+    return out;
+}
+
+// An edge of the field: a projectile that reaches it is out.
+void Edge(Engine& e, const std::string& name, Vec3 at, Vec2 size) {
+    auto* box = Object(e, name, at)->AddComponent<BoxCollider2D>();
+    box->size = size;
     box->isTrigger = true;
-    return m;
+}
+
+AudioSource* Sound(GameObject* bank, const char* clip, bool loop = false) {
+    auto* s = bank->AddComponent<AudioSource>();
+    s->clip = Resources::LoadClip(std::string("Sounds/") + clip);
+    s->loop = loop;
+    return s;
 }
 
 GameObject* Effect(Engine& e, const std::string& name, GameObject* parent, const std::string& art, Vec2 size) {
@@ -75,13 +167,23 @@ void BuildMonkeysScene(Engine& e) {
     cam->orthographicSize = 4.8f;
     cam->backgroundColor = {0.75f, 0.89f, 0.64f, 1};
     Sprite(Object(e, "Polje", {0, 0, 5}), "Monkeys/field", {5.4f, 9.6f}, Color::White(), 0);
+    e.physics2D().SetGravity({0, 0});
+
+    GameObject* bankObj = Object(e, "ZvuciMajmuni", {});
+    auto* bank = bankObj->AddComponent<kontrolaZvukaMajmuni>();
+    bank->Zvuci = {Sound(bankObj, "s61_monkeys_music_loop", true), Sound(bankObj, "s00_click"),
+                   Sound(bankObj, "s62_banana_throw"), Sound(bankObj, "s63_monkey_hit"),
+                   Sound(bankObj, "s67_monkeys_game_over"), Sound(bankObj, "s65_monkey_shrink"), nullptr,
+                   Sound(bankObj, "s64_fuse_loop", true), Sound(bankObj, "s66_monkey_restore")};
 
     GameObject* gp = Object(e, "GamePlay", {});
     auto* c = gp->AddComponent<kontrolaMajmuni>();
     c->HudCamera = cam;
+    c->pustiZvuk = bank;
     GameObject* sfera = Object(e, "Sfera", {0, 0, 0});
     sfera->transform().SetLocalEulerAngles({0, 0, c->ugaoSfere});
-    Sprite(sfera, "Monkeys/launcher", {1.3f, 1.3f}, Color::White(), 10);
+    Sprite(Object(e, "Slika", {0, 0, 0}, sfera), "Monkeys/launcher", {1.3f, 1.3f}, Color::White(), 10);
+    sfera->AddComponent<Animator>()->clips = LauncherClips();
     c->sfera = sfera;
     c->pozNisana = Object(e, "PozNisana", {0.62f, 0, 0}, sfera);
     c->grafikaKuglaObicna = Object(e, "KuglaObicna", {0, 0, -0.1f}, sfera);
@@ -94,11 +196,33 @@ void BuildMonkeysScene(Engine& e) {
     for (int i = 0; i < 3; ++i) {
         GameObject* p = Object(e, kinds[i][0], {0, 0, -0.2f});
         Sprite(p, kinds[i][1], {0.42f, 0.42f}, Color::White(), 22);
+        // Moved by its flight, met by triggers only.
+        auto* body = p->AddComponent<Rigidbody2D>();
+        body->gravityScale = 0;
+        body->fixedRotation = true;
+        auto* col = p->AddComponent<CircleCollider2D>();
+        col->radius = 0.17f;
+        col->isTrigger = true;
+        p->AddComponent<KretanjeBanana>();
         p->SetActive(false);
         c->sabloni[std::size_t(i)] = p;
     }
-    c->MajmunGore = Monkey(e, "MajmunGore", kRowY);
-    c->MajmunDole = Monkey(e, "MajmunDole", -kRowY);
+    GameObject* hodanje = Object(e, "MajmuniAnimacija", {});
+    hodanje->AddComponent<Animator>()->clips = WalkClips();
+    c->MajmuniAnimacija = hodanje;
+    const auto clips = MonkeyClips();
+    const MonkeyParts gore = Monkey(e, "MajmunGore", kRowY, hodanje, clips);
+    const MonkeyParts dole = Monkey(e, "MajmunDole", -kRowY, hodanje, clips);
+    c->MajmunGore = gore.root;
+    c->MajmunDole = dole.root;
+    c->kolMajmun = {gore.normal, dole.normal};
+    c->kolMajmunMali = {gore.small, dole.small};
+    c->velicinaMajmuna = {gore.size, dole.size};
+    // The edges, just outside the field.
+    Edge(e, "GranicaGore", {0, 4.7f, 0}, {8, 1});
+    Edge(e, "GranicaDole", {0, -4.7f, 0}, {8, 1});
+    Edge(e, "GranicaLevo", {-3.2f, 0, 0}, {1, 12});
+    Edge(e, "GranicaDesno", {3.2f, 0, 0}, {1, 12});
     c->efekat = {Effect(e, "EfekatGore", c->MajmunGore, "Monkeys/hit", {0.8f, 0.8f}),
                  Effect(e, "EfekatDole", c->MajmunDole, "Monkeys/hit", {0.8f, 0.8f})};
     c->dim = {Effect(e, "DimGore", c->MajmunGore, "Monkeys/smoke", {1.3f, 1}),
@@ -146,6 +270,7 @@ void BuildMonkeysScene(Engine& e) {
     k->dimGoreEfekat = c->dim[0];
     k->dimDoleEfekat = c->dim[1];
     k->Hud = hud;
+    k->pustiZvuk = bank;
     c->upaliEkran = k;
 
     GameObject* start = Object(e, "StartEkran", {}, ekrani);
@@ -159,6 +284,7 @@ void BuildMonkeysScene(Engine& e) {
     te->HudCamera = cam;
     te->upaliEkran = k;
     te->igra = c;
+    te->pustiZvuk = bank;
 
     GameObject* over = Panel(e, "KrajEkran", ekrani, "Game over", 5.6f);
     Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "Score", 22, kWood, 58);
@@ -169,8 +295,10 @@ void BuildMonkeysScene(Engine& e) {
     Sprite(Object(e, "Coin", {-0.4f, -0.1f, 0}, over), "Ui/icon_coin", {0.5f, 0.5f}, Color::White(), 58);
     ko->CoinsScoreTXT = Text(Object(e, "CoinsScoreTXT", {0.3f, -0.1f, 0}, over), "0", 30, kWood, 58);
     Button(e, "RestartDugme", {0, -1.0f, -0.1f}, over, "Monkeys/button", {2.2f, 0.75f}, "Play again");
-    Button(e, "QuitDugme", {0, -2.0f, -0.1f}, over, "Ui/button_back", {0.8f, 0.8f});
+    Button(e, "QuitDugme", {-0.6f, -2.0f, -0.1f}, over, "Ui/button_back", {0.8f, 0.8f});
+    Button(e, "LeaderboardDugme", {0.6f, -2.0f, -0.1f}, over, "MiniGames/button_leaderboard", {0.8f, 0.8f});
     ko->HudCamera = cam;
+    ko->pustiZvuk = bank;
     ko->loader = refs.loader;
     ko->igra = c;
 
@@ -184,6 +312,7 @@ void BuildMonkeysScene(Engine& e) {
     pe->igra = c;
     pe->shakeEfekat = shake;
     pe->Loader = refs.loader;
+    pe->zvuci = bank;
 
     GameObject* play = Object(e, "IgraEkran", {}, ekrani);
 
@@ -200,6 +329,7 @@ void BuildMonkeysScene(Engine& e) {
     re->videoType = ConstSet::VideoAdType::MiniMajmuni;
     re->videoFailedNote = failed;
     re->confirmedDeath = [k] { k->KrajIgreMajmuni(); };
+    re->buttonSound = [bank] { bank->Play(kontrolaZvukaMajmuni::kDugme); };
     k->revive = re;
 
     k->ekraniSvi = {start, over, pause, play, revive};
