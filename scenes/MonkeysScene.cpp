@@ -20,6 +20,7 @@
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
 #include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "minigames/monkeys/unisti.hpp"
+#include "minigames/monkeys/xmlParserMajmuni.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
@@ -44,11 +45,18 @@ GameObject* Button(Engine& e, const std::string& name, Vec3 at, GameObject* pare
     return b;
 }
 
-GameObject* Panel(Engine& e, const std::string& name, GameObject* parent, const std::string& title, float height) {
+TextMesh* LabelOf(GameObject* button) {
+    Transform* t = button->transform().Find("Label");
+    return t ? t->gameObject().GetComponent<TextMesh>() : nullptr;
+}
+
+// A panel over a dimmed field; `title` (when given) receives its title text.
+GameObject* Panel(Engine& e, const std::string& name, GameObject* parent, const std::string& title, float height,
+                  TextMesh** titleText = nullptr) {
     GameObject* p = Object(e, name, {0, 0, -3}, parent);
     Sprite(Object(e, "Dim", {0, 0, 0.2f}, p), "Ui/dim", {6, 10}, {1, 1, 1, 0.55f}, 55);
     Sprite(Object(e, "Okvir", {0, 0, 0.1f}, p), "Monkeys/panel", {4.4f, height}, Color::White(), 56);
-    Text(Object(e, "Naslov", {0, height / 2 - 0.6f, 0}, p), title, 34, kWood, 58);
+    if (titleText) *titleText = Text(Object(e, "Naslov", {0, height / 2 - 0.6f, 0}, p), title, 34, kWood, 58);
     return p;
 }
 
@@ -273,40 +281,51 @@ void BuildMonkeysScene(Engine& e) {
     k->pustiZvuk = bank;
     c->upaliEkran = k;
 
+    // The texts of the screens, in the order of the entries the loader gives them.
+    auto* texts = Object(e, "Tekstovi", {})->AddComponent<xmlParserMajmuni>();
+    auto said = [texts](TextMesh* t) { texts->Tekstovi.push_back(t); };
+
     GameObject* start = Object(e, "StartEkran", {}, ekrani);
-    GameObject* tut = Panel(e, "TutorijalEkran", start, "How to play", 5.2f);
-    Sprite(Object(e, "Majmun", {0, 0.7f, 0}, tut), "Monkeys/monkey", {1.5f, 1.05f}, Color::White(), 57);
-    Sprite(Object(e, "Banana", {-1.1f, 0.6f, 0}, tut), "Monkeys/banana", {0.5f, 0.5f}, Color::White(), 57);
-    Sprite(Object(e, "Bomba", {1.1f, 0.6f, 0}, tut), "Monkeys/bomb", {0.5f, 0.5f}, Color::White(), 57);
-    Text(Object(e, "Tekst", {0, -0.5f, 0}, tut), "Tap to throw a banana\nat a monkey. Let no banana\nreach the edge - but bombs\nmust miss the monkeys!", 20, kWood, 58);
-    Button(e, "xDugmeTutEkran", {0, -1.9f, -0.1f}, tut, "Monkeys/button", {2, 0.75f}, "Play");
+    TextMesh* tutTitle = nullptr;
+    GameObject* tut = Panel(e, "TutorijalEkran", start, "Bananas", 5.2f, &tutTitle);
+    Sprite(Object(e, "Majmun", {0, 0.75f, 0}, tut), "Monkeys/monkey", {1.5f, 1.05f}, Color::White(), 57);
+    Sprite(Object(e, "Banana", {-1.1f, 0.65f, 0}, tut), "Monkeys/banana", {0.5f, 0.5f}, Color::White(), 57);
+    Sprite(Object(e, "Bomba", {1.1f, 0.65f, 0}, tut), "Monkeys/bomb", {0.5f, 0.5f}, Color::White(), 57);
+    said(Text(Object(e, "Tekst", {0, -0.25f, 0}, tut), "Don't let the bananas\nreach the edge!", 21, kWood, 58));
+    said(Text(Object(e, "Tekst2", {0, -1.05f, 0}, tut), "Tap to throw when\nit aims at a monkey", 21, kWood, 58));
+    said(tutTitle);
+    Button(e, "xDugmeTutEkran", {0, -1.95f, -0.1f}, tut, "MiniGames/button_resume", {0.85f, 0.85f});
     auto* te = tut->AddComponent<TutorijalEkran>();
     te->HudCamera = cam;
     te->upaliEkran = k;
     te->igra = c;
     te->pustiZvuk = bank;
 
-    GameObject* over = Panel(e, "KrajEkran", ekrani, "Game over", 5.6f);
-    Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "Score", 22, kWood, 58);
-    Text(Object(e, "BestNaslov", {0.9f, 1.2f, 0}, over), "Best", 22, kWood, 58);
+    TextMesh* overTitle = nullptr;
+    GameObject* over = Panel(e, "KrajEkran", ekrani, "Game over", 5.6f, &overTitle);
+    said(Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "Score", 22, kWood, 58));
+    said(Text(Object(e, "BestNaslov", {0.9f, 1.2f, 0}, over), "Best", 22, kWood, 58));
+    said(Text(Object(e, "CoinsNaslov", {0, 0.05f, 0}, over), "Coins", 22, kWood, 58));
+    said(overTitle);
     auto* ko = over->AddComponent<KrajIgreEkran>();
     ko->lastScoreTXT = Text(Object(e, "lastScoreTXT", {-0.9f, 0.65f, 0}, over), "0PT", 30, kWood, 58);
     ko->highScoreTXT = Text(Object(e, "highScoreTXT", {0.9f, 0.65f, 0}, over), "0PT", 30, kWood, 58);
-    Sprite(Object(e, "Coin", {-0.4f, -0.1f, 0}, over), "Ui/icon_coin", {0.5f, 0.5f}, Color::White(), 58);
-    ko->CoinsScoreTXT = Text(Object(e, "CoinsScoreTXT", {0.3f, -0.1f, 0}, over), "0", 30, kWood, 58);
-    Button(e, "RestartDugme", {0, -1.0f, -0.1f}, over, "Monkeys/button", {2.2f, 0.75f}, "Play again");
-    Button(e, "QuitDugme", {-0.6f, -2.0f, -0.1f}, over, "Ui/button_back", {0.8f, 0.8f});
-    Button(e, "LeaderboardDugme", {0.6f, -2.0f, -0.1f}, over, "MiniGames/button_leaderboard", {0.8f, 0.8f});
+    Sprite(Object(e, "Coin", {-0.4f, -0.5f, 0}, over), "Ui/icon_coin", {0.5f, 0.5f}, Color::White(), 58);
+    ko->CoinsScoreTXT = Text(Object(e, "CoinsScoreTXT", {0.3f, -0.5f, 0}, over), "0", 30, kWood, 58);
+    Button(e, "RestartDugme", {-1.2f, -1.75f, -0.1f}, over, "MiniGames/button_restart", {0.9f, 0.9f});
+    Button(e, "LeaderboardDugme", {0, -1.75f, -0.1f}, over, "MiniGames/button_leaderboard", {0.9f, 0.9f});
+    Button(e, "QuitDugme", {1.2f, -1.75f, -0.1f}, over, "MiniGames/button_quit", {0.9f, 0.9f});
     ko->HudCamera = cam;
     ko->pustiZvuk = bank;
     ko->loader = refs.loader;
     ko->igra = c;
 
-    GameObject* pause = Panel(e, "PauzaEkran", ekrani, "Paused", 4.6f);
+    GameObject* pause = Panel(e, "PauzaEkran", ekrani, "", 4.2f);
+    Sprite(Object(e, "Znak", {0, 1.3f, 0}, pause), "Monkeys/pause", {0.9f, 0.9f}, Color::White(), 58);
     auto* pe = pause->AddComponent<PauzaEkranMajmuni>();
-    Button(e, "ResumeDugme1", {0, 0.5f, -0.1f}, pause, "Monkeys/button", {2.2f, 0.75f}, "Resume");
-    Button(e, "RestartDugme", {0, -0.5f, -0.1f}, pause, "Monkeys/button", {2.2f, 0.75f}, "Play again");
-    Button(e, "ExitDugme", {0, -1.5f, -0.1f}, pause, "Ui/button_back", {0.8f, 0.8f});
+    Button(e, "ResumeDugme1", {0, 0.05f, -0.1f}, pause, "MiniGames/button_resume", {1.1f, 1.1f});
+    Button(e, "RestartDugme", {-0.9f, -1.3f, -0.1f}, pause, "MiniGames/button_restart", {0.9f, 0.9f});
+    Button(e, "ExitDugme", {0.9f, -1.3f, -0.1f}, pause, "MiniGames/button_quit", {0.9f, 0.9f});
     pe->HudCamera = cam;
     pe->upaliEkran = k;
     pe->igra = c;
@@ -316,12 +335,14 @@ void BuildMonkeysScene(Engine& e) {
 
     GameObject* play = Object(e, "IgraEkran", {}, ekrani);
 
-    GameObject* revive = Panel(e, "ReviveEkran", ekrani, "Continue?", 4.6f);
-    Text(Object(e, "Tekst", {0, 0.6f, 0}, revive), "Watch a video\nto keep playing", 22, kWood, 58);
-    Button(e, "YesDugme", {-0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "Yes");
-    Button(e, "NoDugme", {0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "No");
-    GameObject* failed = Object(e, "VideoNije", {0, -1.6f, 0}, revive);
-    Text(failed, "The video could not be played.", 16, kWood, 58);
+    TextMesh* reviveTitle = nullptr;
+    GameObject* revive = Panel(e, "ReviveEkran", ekrani, "Continue?", 4.6f, &reviveTitle);
+    said(reviveTitle);
+    said(Text(Object(e, "Tekst", {0, 0.6f, 0}, revive), "Watch a video\nto keep playing", 22, kWood, 58));
+    said(LabelOf(Button(e, "YesDugme", {-0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "Yes")));
+    said(LabelOf(Button(e, "NoDugme", {0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "No")));
+    GameObject* failed = Object(e, "VideoNije", {0, -1.65f, 0}, revive);
+    said(Text(failed, "The video could not be played.\nTry again or choose No.", 16, kWood, 58));
     failed->SetActive(false);
     auto* re = revive->AddComponent<ReviveEkranBase>();
     re->HudCamera = cam;

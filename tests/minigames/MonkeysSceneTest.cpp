@@ -17,11 +17,13 @@
 #include "engine/Input.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/TextMesh.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/KretanjeBanana.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
 #include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
+#include "minigames/monkeys/xmlParserMajmuni.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/GPlayScript.hpp"
 #include "services/NativeInterstitialController.hpp"
@@ -33,8 +35,9 @@ namespace {
 using Zvuci = kontrolaZvukaMajmuni;
 
 struct Monkeys : hubtest::Game {
-    explicit Monkeys(bool restart = false) {
+    explicit Monkeys(bool restart = false, const char* language = nullptr) {
         kontrolaMajmuni::restart = restart;
+        if (language) engine::PlayerPrefs::SetString("language", language);
         engine::GameObject* keep = e.CreateObject("Services");
         keep->AddComponent<AdsManager>();
         e.DontDestroyOnLoad(keep);
@@ -379,6 +382,27 @@ TEST(MonkeysScene, TheLeaderboardButtonShowsTheMonkeysBoard) {
     m.Tap("LeaderboardDugme");
     ASSERT_EQ(service.fake->leaderboardsShown.size(), 1u);
     EXPECT_EQ(service.fake->leaderboardsShown[0], glue->LeaderBoardIds[6]);
+}
+
+TEST(MonkeysScene, TheScreensSpeakThePlayersLanguage) {
+    Monkeys m(false, "Nemacki");
+    auto text = [&m](const std::string& screen, const std::string& part) {
+        return m.e.Find(screen)->transform().Find(part)->gameObject().GetComponent<engine::TextMesh>()->text;
+    };
+    EXPECT_EQ(text("TutorijalEkran", "Naslov"), "Bananen");
+    EXPECT_EQ(text("TutorijalEkran", "Tekst"), "Lass die Bananen nicht\nan den Rand kommen!");
+    EXPECT_EQ(m.e.Find("Tekstovi")->GetComponent<xmlParserMajmuni>()->loaded(), 12);
+    m.Play();
+    m.LoadVideo();
+    m.TapField();
+    m.game().Dodir("GranicaLevo");
+    m.Seconds(0.2);
+    EXPECT_EQ(text("ReviveEkran", "Naslov"), "Weiterspielen?");
+    EXPECT_EQ(text("ReviveEkran", "YesDugme/Label"), "Ja");
+    m.Tap("NoDugme");
+    m.Seconds(2.1);
+    EXPECT_EQ(text("KrajEkran", "Naslov"), "Spiel vorbei");
+    EXPECT_EQ(text("KrajEkran", "CoinsNaslov"), "Münzen");
 }
 
 }  // namespace
