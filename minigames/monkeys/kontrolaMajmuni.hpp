@@ -11,11 +11,14 @@
 #include "minigames/monkeys/MajmuniIgra.hpp"
 
 namespace engine {
+class BoxCollider2D;
 class Camera;
+class Transform;
 class GameObject;
 class TextMesh;
 }
 class kontrolaEkrana;
+class kontrolaZvukaMajmuni;
 
 class kontrolaMajmuni : public engine::Component {
 public:
@@ -33,17 +36,24 @@ public:
     engine::GameObject* grafikaKuglaBomba = nullptr;
     engine::GameObject* MajmunGore = nullptr;
     engine::GameObject* MajmunDole = nullptr;
+    // Each monkey's trigger boxes, normal and small (one is on), and the part that
+    // shows its size.
+    std::array<engine::BoxCollider2D*, 2> kolMajmun{}, kolMajmunMali{};
+    std::array<engine::Transform*, 2> velicinaMajmuna{};
     std::array<engine::GameObject*, 2> efekat{};  // hit, top and bottom
     std::array<engine::GameObject*, 2> dim{};     // smoke
     engine::GameObject* shakeCamera = nullptr;
+    // Its animation runs while the monkeys walk.
+    engine::GameObject* MajmuniAnimacija = nullptr;
+    kontrolaZvukaMajmuni* pustiZvuk = nullptr;
     engine::GameObject* Hud = nullptr;
     engine::TextMesh* HudScoreTXT = nullptr;
     engine::TextMesh* HudCoinsTXT = nullptr;
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     bool testmod = false;
-    // The field: a projectile past these is at an edge; the monkeys turn at the limits.
-    float ivicaX = 2.7f, ivicaY = 4.2f, granicaMajmuna = 1.9f;
+    // The monkeys turn at these limits.
+    float granicaMajmuna = 1.9f;
     float smer = -1;
     float ugaoSfere = 90;  // degrees; 90 points up
     bool stani = false;
@@ -59,8 +69,8 @@ public:
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
-    // A projectile's contact with the named object (the field's edges, the monkeys,
-    // anything else in its way).
+    // A projectile's trigger contact with the named object (the field's edges, the
+    // monkeys, anything else in its way).
     void Dodir(const std::string& ime);
     void Baci();
     void PustiSe();
@@ -73,12 +83,13 @@ public:
     float smerMajmuna(int i) const { return smerMajmuna_[std::size_t(i)]; }
     bool staniMajmun(int i) const { return staniMajmun_[std::size_t(i)]; }
 
-    // Sound ids in the scene's bank.
-    static constexpr int kDugme = 0, kBacanje = 26, kPogodak = 29, kKraj = 11, kSmanjen = 45, kBomba = 27,
-                         kVracen = 57;
+    // The monkey's named animation ("MajmunEfekat", "MajmunPromasen", ...).
+    void Animiraj(int i, const char* stanje) const;
+    void Hodaju(bool on) const;
 
 private:
     void Zvuk(int id) const;
+    void Stani(int id) const;
     void PrikaziNapunjen() const;
     void Velicina(int i, bool mali);
     void PomeriMajmune(float dt);
