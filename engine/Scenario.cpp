@@ -395,6 +395,18 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         return {};
     }
     if (cmd == "send") {
+        // A name with blanks is written in double quotes.
+        if (!a.rest.empty() && a.rest[0] == '"') {
+            const std::size_t close = a.rest.find('"', 1);
+            if (close == std::string::npos) return "send: the object's name has no closing quote";
+            const std::string object = a.rest.substr(1, close - 1);
+            const std::string rest = Trim(a.rest.substr(close + 1));
+            if (rest.empty()) return "send needs OBJECT METHOD [ARG]";
+            const std::string method = rest.substr(0, rest.find_first_of(" \t"));
+            const std::string argText = RestAfterWords(rest, 1);
+            engine_.SendMessageTo(object, method, argText.empty() ? MessageArg{} : ParseArg(argText));
+            return {};
+        }
         if (w.size() < 2) return "send needs OBJECT METHOD [ARG]";
         std::string argText = RestAfterWords(a.rest, 2);
         MessageArg arg = argText.empty() ? MessageArg{} : ParseArg(argText);
