@@ -228,4 +228,23 @@ TEST_F(RunnerFixture, SendParsesIntThenDecimalThenText) {
     EXPECT_EQ(p->s, "Srpski jezik");
 }
 
+TEST_F(RunnerFixture, SendReachesAnObjectWhoseNameHasBlanksInQuotes) {
+    struct Probe : Component {
+        Probe() {
+            Expose("Tap", &Probe::Tap);
+            Expose("S", &Probe::S);
+        }
+        void Tap() { ++taps; }
+        void S(std::string v) { s = std::move(v); }
+        int taps = 0;
+        std::string s;
+    };
+    auto* p = e.CreateObject("Full Screen (6) - Probe")->AddComponent<Probe>();
+    EXPECT_EQ(Run("send \"Full Screen (6) - Probe\" Tap\nsend \"Full Screen (6) - Probe\" S two words\n"), 0);
+    EXPECT_EQ(p->taps, 1);
+    EXPECT_EQ(p->s, "two words");
+    EXPECT_EQ(Run("send \"Full Screen (6) - Probe Tap\n"), 2) << "a name without its closing quote";
+    EXPECT_EQ(p->taps, 1);
+}
+
 }  // namespace
