@@ -1,6 +1,7 @@
 #include "engine/Scenario.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Resources.hpp"
 
 namespace engine {
 
@@ -478,7 +480,38 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
+    if (cmd == "hold-key") {
+        // Held over game time, as a player holds A or D to tilt.
+        if (auto e = need(2); !e.empty()) return e;
+        KeyCode k;
+        if (w[0] == "a") k = KeyCode::A;
+        else if (w[0] == "d") k = KeyCode::D;
+        else if (w[0] == "left") k = KeyCode::LeftArrow;
+        else if (w[0] == "right") k = KeyCode::RightArrow;
+        else if (w[0] == "space") k = KeyCode::Space;
+        else return "hold-key needs a, d, left, right or space";
+        double s;
+        if (!ParseDuration(w[1], s)) return "hold-key needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+        engine_.input().QueueKey(k, true);
+        const long n = std::max(1L, long(std::ceil(s / backend_.NextFrameSeconds() - 1e-9)));
+        for (long i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
+        engine_.input().QueueKey(k, false);
+        StepFrame();
+        return {};
+    }
     if (cmd == "send") {
+        // A name with blanks is written in double quotes.
+        if (!a.rest.empty() && a.rest[0] == '"') {
+            const std::size_t close = a.rest.find('"', 1);
+            if (close == std::string::npos) return "send: the object's name has no closing quote";
+            const std::string object = a.rest.substr(1, close - 1);
+            const std::string rest = Trim(a.rest.substr(close + 1));
+            if (rest.empty()) return "send needs OBJECT METHOD [ARG]";
+            const std::string method = rest.substr(0, rest.find_first_of(" \t"));
+            const std::string argText = RestAfterWords(rest, 1);
+            engine_.SendMessageTo(object, method, argText.empty() ? MessageArg{} : ParseArg(argText));
+            return {};
+        }
         if (w.size() < 2) return "send needs OBJECT METHOD [ARG]";
         std::string argText = RestAfterWords(a.rest, 2);
         MessageArg arg = argText.empty() ? MessageArg{} : ParseArg(argText);
@@ -563,6 +596,20 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         restartUnixSeconds_ = engine_.clock().UnixSeconds() + s;
         restartLine_ = line + 1;
         quit = true;
+        return {};
+    }
+    if (cmd == "expect-file" || cmd == "expect-no-file") {
+        if (w.size() != 1) return cmd + " needs one PATH inside the data folder";
+        if (!Resources::IsSafeRelative(w[0])) return cmd + ": " + w[0] + " is not a path inside the data folder";
+        if (engine_.config().dataDir.empty()) return cmd + " needs --data-dir";
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::path(engine_.config().dataDir) / w[0];
+        const bool there = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
+        if (there != (cmd == "expect-file")) {
+            failures_++;
+            err_("line " + std::to_string(line) + ": " + cmd + " " + w[0] + " failed: the file is " +
+                 (there ? "there" : "not there"));
+        }
         return {};
     }
     if (cmd == "dump-prefs" || cmd == "dump-objects") {

@@ -36,6 +36,25 @@ bool IsAllowedLink(std::string_view url) {
     return url.size() > rest && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
 }
 
+bool IsAllowedAppLink(std::string_view url) {
+    if (url.empty() || url.size() > Links::kMaxLinkBytes) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    const std::size_t sep = url.find("://");
+    if (sep == std::string_view::npos || sep == 0 || sep + 3 >= url.size()) return false;
+    const std::string_view scheme = url.substr(0, sep);
+    for (char c : scheme)
+        if (c < 'a' || c > 'z') return false;
+    for (std::string_view web : {"http", "https", "mailto", "file", "javascript", "data", "content", "intent", "ftp"})
+        if (scheme == web) return false;
+    return true;
+}
+
+bool Links::OpenAppLink(const std::string& url) {
+    engine::Log::Info("links: no app takes links here; not opened: ", IsAllowedAppLink(url) ? url : "(refused)");
+    return false;
+}
+
 namespace {
 std::string FindOnPath(const char* program) {
     const char* path = std::getenv("PATH");
@@ -53,11 +72,8 @@ std::string FindOnPath(const char* program) {
 }
 }  // namespace
 
-bool DesktopLinks::Open(const std::string& url) {
-    if (!IsAllowedLink(url)) {
-        engine::Log::Warning("links: refused an address that is not http, https or mailto");
-        return false;
-    }
+namespace {
+bool HandToOpener(const std::string& url) {
     std::string opener = FindOnPath("xdg-open");
     bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (opener.empty() || !display) {
@@ -77,9 +93,33 @@ bool DesktopLinks::Open(const std::string& url) {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+}  // namespace
+
+bool DesktopLinks::Open(const std::string& url) {
+    if (!IsAllowedLink(url)) {
+        engine::Log::Warning("links: refused an address that is not http, https or mailto");
+        return false;
+    }
+    return HandToOpener(url);
+}
+
+// A desktop app that registered the scheme (xdg-open knows) takes it as on the phone.
+bool DesktopLinks::OpenAppLink(const std::string& url) {
+    if (!IsAllowedAppLink(url)) {
+        engine::Log::Warning("links: refused an app link that is not an app's own scheme");
+        return false;
+    }
+    return HandToOpener(url);
+}
 
 bool RecordingLinks::Open(const std::string& url) {
     if (!IsAllowedLink(url)) return false;
+    opened.push_back(url);
+    return true;
+}
+
+bool RecordingLinks::OpenAppLink(const std::string& url) {
+    if (!IsAllowedAppLink(url)) return false;
     opened.push_back(url);
     return true;
 }

@@ -11,6 +11,9 @@ namespace platform {
 // http://…, https://… with a host, or mailto:…; no control characters or spaces,
 // at most kMaxLinkBytes.
 bool IsAllowedLink(std::string_view url);
+// An installed app's own link, "scheme://…" with a scheme of lower-case letters
+// that is not a web, mail, file or script one; same character and length rules.
+bool IsAllowedAppLink(std::string_view url);
 
 class Links {
 public:
@@ -18,6 +21,8 @@ public:
     virtual ~Links() = default;
     // false when the address is refused or could not be handed on.
     virtual bool Open(const std::string& url) = 0;
+    // Hands an app's own link to that app; false when refused or not handed on.
+    virtual bool OpenAppLink(const std::string& url);
 
     static Links& Current();
     static void SetCurrent(std::shared_ptr<Links> l);
@@ -28,13 +33,15 @@ public:
 class DesktopLinks : public Links {
 public:
     bool Open(const std::string& url) override;
+    bool OpenAppLink(const std::string& url) override;
 };
 
 // Test double: records what it was asked to open.
 class RecordingLinks : public Links {
 public:
-    std::vector<std::string> opened;
+    std::vector<std::string> opened;  // web and app links, in order
     bool Open(const std::string& url) override;
+    bool OpenAppLink(const std::string& url) override;
 };
 
 }  // namespace platform

@@ -7,8 +7,13 @@
 #include "scenes/SceneParts.hpp"
 #include "ui/AddedFood.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
+#include "ui/FitText.hpp"
+#include "ui/FollowShopInterface.hpp"
 #include "ui/FoodShopNewInterface.hpp"
 #include "ui/PadajPotion.hpp"
+#include "ui/ShareShopInterface.hpp"
+#include "ui/TextIds.hpp"
+#include "ui/xmlParserUIText.hpp"
 
 namespace scenes {
 namespace {
@@ -19,13 +24,138 @@ using namespace parts;
 constexpr int kOrder = 45;
 constexpr Color kCream{1, 0.97f, 0.9f, 1};
 
-GameObject* Button(Engine& e, const std::string& name, Vec3 pos, GameObject* parent, const std::string& art,
-                   Vec2 size, const std::string& label) {
+// The panel's text reader puts the interface entry of the player's language on it.
+TextMesh* Localized(GameObject* panel, GameObject* g, int entry, int size, Color c, int order, float maxWidth,
+                    int wrap = 0) {
+    TextMesh* t = Text(g, "", size, c, order);
+    auto* r = panel->GetComponent<xmlParserUIText>();
+    if (!r) r = panel->AddComponent<xmlParserUIText>();
+    xmlParserUIText::Texts entryText;
+    entryText.description = "coins shop " + g->name();
+    entryText.textTransform = g;
+    entryText.xmlIndex = entry;
+    entryText.wrapColumns = wrap;
+    r->texts.push_back(entryText);
+    if (wrap == 0) g->AddComponent<FitText>()->maxWidth = maxWidth;
+    return t;
+}
+
+GameObject* Button(Engine& e, GameObject* panel, const std::string& name, Vec3 pos, GameObject* parent,
+                   const std::string& art, Vec2 size, int labelEntry, Color labelColor = kCream) {
     GameObject* b = Object(e, name, pos, parent);
     Sprite(b, art, size, Color::White(), kOrder + 1);
     Hit(b, size);
-    if (!label.empty()) Text(Object(e, "Label", {0, 0, -0.01f}, b), label, 22, kCream, kOrder + 2);
+    if (labelEntry >= 0)
+        Localized(panel, Object(e, "Label", {0, 0, -0.01f}, b), labelEntry, 22, labelColor, kOrder + 2, size.x - 0.4f);
     return b;
+}
+
+// "+100" with a coin: what every offer pays.
+void Pays(Engine& e, GameObject* parent, Vec3 at, float scale) {
+    GameObject* g = Object(e, "Pays", at, parent);
+    Sprite(Object(e, "Coin", {-0.32f * scale, 0, 0}, g), "Ui/icon_coin", {0.34f * scale, 0.34f * scale}, Color::White(),
+           kOrder + 3);
+    Text(Object(e, "Amount", {0.2f * scale, 0, 0}, g), "+" + std::to_string(CoinsShopFullScreenInterface::kOfferReward),
+         int(20 * scale), kInk, kOrder + 3);
+}
+
+// The share tab: one tile per share offer, the shown ones filling a 2 x 2 grid.
+void BuildShareTab(Engine& e, GameObject* panel, CoinsShopFullScreenInterface* shop) {
+    GameObject* tab = Object(e, "ShareHolder", {0, 0, -0.1f}, panel);
+    Localized(panel, Object(e, "Hint", {0, 2.35f, 0}, tab), TextIds::kShareOffersHint, 22, kInk, kOrder + 2, 4.6f, 30);
+    auto* list = tab->AddComponent<ShareShopInterface>();
+    struct Tile {
+        const char* name;
+        const char* art;
+        const char* app;  // empty: the chooser, labelled "Share"
+        GameObject* ShareShopInterface::*field;
+    };
+    const Tile tiles[] = {
+        {"ShareDefaultButton", "Ui/offer_default", "", &ShareShopInterface::ShareDefaultButton},
+        {"ShareOnFacebookButton", "Ui/offer_facebook", "Facebook", &ShareShopInterface::ShareOnFacebookButton},
+        {"ShareOnInstagramButton", "Ui/offer_instagram", "Instagram", &ShareShopInterface::ShareOnInstagramButton},
+        {"ShareOnTwitterButton", "Ui/offer_twitter", "Twitter", &ShareShopInterface::ShareOnTwitterButton},
+    };
+    const Vec2 size{2.3f, 2.0f};
+    for (const Tile& t : tiles) {
+        GameObject* b = Object(e, t.name, {0, 0, -0.02f}, tab);
+        Sprite(b, "Ui/dialog_box", size, Color::White(), kOrder + 1);
+        Hit(b, size);
+        Sprite(Object(e, "Icon", {0, 0.35f, -0.01f}, b), t.art, {0.85f, 0.85f}, Color::White(), kOrder + 2);
+        GameObject* label = Object(e, "Label", {0, -0.32f, -0.01f}, b);
+        if (*t.app) {
+            Text(label, t.app, 20, kInk, kOrder + 2);
+            label->AddComponent<FitText>()->maxWidth = size.x - 0.4f;
+        } else {
+            Localized(panel, label, TextIds::kShare, 20, kInk, kOrder + 2, size.x - 0.4f);
+        }
+        Pays(e, b, {0, -0.68f, -0.01f}, 1);
+        list->*t.field = b;
+    }
+    list->places = {{-1.25f, 0.85f, -0.02f}, {1.25f, 0.85f, -0.02f}, {-1.25f, -1.35f, -0.02f}, {1.25f, -1.35f, -0.02f}};
+    GameObject* none = Object(e, "NoOffers", {0, 0.3f, 0}, tab);
+    Localized(panel, none, TextIds::kNoOffers, 22, kInk, kOrder + 2, 4.6f);
+    list->noOffersText = none;
+    Button(e, panel, "ExitButton", {-2.1f, -4.3f, -0.02f}, tab, "Ui/button_back", {0.8f, 0.8f}, -1);
+    shop->ShareHolder = tab;
+    shop->shareList = list;
+}
+
+// The follow tab: one row per follow offer on a card as high as the rows shown.
+void BuildFollowTab(Engine& e, GameObject* panel, CoinsShopFullScreenInterface* shop) {
+    GameObject* tab = Object(e, "FollowHolder", {0, 0, -0.1f}, panel);
+    Localized(panel, Object(e, "Hint", {0, 2.4f, 0}, tab), TextIds::kFollowOffersHint, 22, kInk, kOrder + 2, 4.6f, 30);
+    auto* list = tab->AddComponent<FollowShopInterface>();
+    constexpr float kRowStep = 0.62f;
+    list->pixelsPerUnit = FollowShopInterface::kRowHeight / kRowStep;
+    list->contentSize = {4.9f * list->pixelsPerUnit, FollowShopInterface::kFullHeight};
+    list->listTop = 1.95f;
+    GameObject* content = Object(e, "content", {0, 0, 0}, tab);
+    Sprite(content, "Ui/list_window", {4.9f, 5.58f}, Color::White(), kOrder);
+    list->content = content;
+    struct Row {
+        const char* name;
+        const char* art;
+        int verb;
+        const char* app;
+        GameObject* FollowShopInterface::*field;
+    };
+    const Row rows[] = {
+        {"FollowOnLineButton", "Ui/offer_line", TextIds::kFollow, "LINE", &FollowShopInterface::FollowOnLineButton},
+        {"FollowOnCompanyFBButton", "Ui/offer_company", TextIds::kLike, "Facebook: Vellop Games",
+         &FollowShopInterface::FollowOnCompanyFBButton},
+        {"FollowOnGameFBButton", "Ui/offer_game", TextIds::kLike, "Facebook: Vellop",
+         &FollowShopInterface::FollowOnGameFBButton},
+        {"FollowOnSubscribeYTButton", "Ui/offer_video", TextIds::kSubscribe, "YouTube",
+         &FollowShopInterface::FollowOnSubscribeYTButton},
+        {"FollowOnTwitterButton", "Ui/offer_twitter_follow", TextIds::kFollow, "Twitter",
+         &FollowShopInterface::FollowOnTwitterButton},
+        {"FollowOnViberButton", "Ui/offer_viber", TextIds::kFollow, "Viber", &FollowShopInterface::FollowOnViberButton},
+        {"FollowOnVKButton", "Ui/offer_vk", TextIds::kFollow, "VK", &FollowShopInterface::FollowOnVKButton},
+        {"FollowOnInstagramButton", "Ui/offer_instagram_follow", TextIds::kFollow, "Instagram",
+         &FollowShopInterface::FollowOnInstagramButton},
+        {"FollowOnTelegramButton", "Ui/offer_telegram", TextIds::kFollow, "Telegram",
+         &FollowShopInterface::FollowOnTelegramButton},
+    };
+    const Vec2 size{4.6f, 0.56f};
+    for (const Row& r : rows) {
+        GameObject* b = Object(e, r.name, {0, 0, -0.02f}, content);
+        Sprite(b, "Ui/row", size, Color::White(), kOrder + 1);
+        Hit(b, size);
+        Sprite(Object(e, "Icon", {-1.95f, 0, -0.01f}, b), r.art, {0.46f, 0.46f}, Color::White(), kOrder + 2);
+        GameObject* verb = Object(e, "Label", {-1.58f, 0.1f, -0.01f}, b);
+        Localized(panel, verb, r.verb, 20, kInk, kOrder + 2, 2.6f)->anchor = TextAnchor::MiddleLeft;
+        GameObject* app = Object(e, "App", {-1.58f, -0.14f, -0.01f}, b);
+        Text(app, r.app, 15, kInk, kOrder + 2)->anchor = TextAnchor::MiddleLeft;
+        Pays(e, b, {1.75f, 0, -0.01f}, 0.9f);
+        list->*r.field = b;
+    }
+    GameObject* none = Object(e, "NoOffers", {0, 0.3f, 0}, tab);
+    Localized(panel, none, TextIds::kNoOffers, 22, kInk, kOrder + 2, 4.6f);
+    list->noOffersText = none;
+    Button(e, panel, "ExitButton", {-2.1f, -4.3f, -0.02f}, tab, "Ui/button_back", {0.8f, 0.8f}, -1);
+    shop->FollowHolder = tab;
+    shop->followList = list;
 }
 
 }  // namespace
@@ -38,41 +168,62 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
     auto* shop = panel->AddComponent<CoinsShopFullScreenInterface>();
     shop->controlFlow = flow;
     shop->HudCamera = cam;
-    shop->CoinsTabButton =
-        Button(e, "CoinsTabButton", {-1.2f, 3.15f, -0.1f}, panel, "Ui/button_orange", {2.1f, 0.7f}, "Coins");
-    shop->PotionsTabButton =
-        Button(e, "PotionsTabButton", {1.2f, 3.15f, -0.1f}, panel, "Ui/button_green", {2.1f, 0.7f}, "Potions");
+    shop->coinsController = coins;
+    shop->CoinsTabButton = Button(e, panel, "CoinsTabButton", {-1.2f, 3.15f, -0.1f}, panel, "Ui/button_orange",
+                                  {2.1f, 0.7f}, TextIds::kCoins);
+    shop->PotionsTabButton = Button(e, panel, "PotionsTabButton", {1.2f, 3.15f, -0.1f}, panel, "Ui/button_green",
+                                    {2.1f, 0.7f}, TextIds::kPotions);
+    // The share and follow tabs' own buttons, which every set-up hides.
+    shop->MainShareButton = Button(e, panel, "MainShareButton", {-1.2f, 2.35f, -0.1f}, panel, "Ui/button_plain",
+                                   {2.1f, 0.6f}, TextIds::kShare, kInk);
+    shop->MainFollowButton = Button(e, panel, "MainFollowButton", {1.2f, 2.35f, -0.1f}, panel, "Ui/button_plain",
+                                    {2.1f, 0.6f}, TextIds::kFollow, kInk);
+    shop->MainShareButton->SetActive(false);
+    shop->MainFollowButton->SetActive(false);
 
-    // The coins tab: a video for coins, offered only while one is loaded.
+    // The coins tab: a video for coins, offered only while one is loaded, and the wheel.
     GameObject* coinsTab = Object(e, "CoinsTab", {0, 0, -0.1f}, panel);
-    Sprite(Object(e, "Coin", {0, 1.2f, 0}, coinsTab), "Ui/icon_coin", {1.6f, 1.6f}, Color::White(), kOrder + 1);
-    Text(Object(e, "Hint", {0, 0, 0}, coinsTab), "Watch a video for 100 coins", 22, kInk, kOrder + 2);
+    Sprite(Object(e, "Coin", {0, 1.5f, 0}, coinsTab), "Ui/icon_coin", {1.5f, 1.5f}, Color::White(), kOrder + 1);
+    Localized(panel, Object(e, "Hint", {0, 0.35f, 0}, coinsTab), TextIds::kWatchVideoForCoins, 22, kInk, kOrder + 2,
+              4.6f, 30);
     GameObject* watch =
-        Button(e, "WatchVideoActiveButton", {0, -1.2f, -0.02f}, coinsTab, "Ui/button_green", {2.8f, 0.9f}, "+100");
+        Button(e, panel, "WatchVideoActiveButton", {0, -0.7f, -0.02f}, coinsTab, "Ui/button_green", {2.8f, 0.9f}, -1);
+    Text(Object(e, "Label", {0.2f, 0, -0.01f}, watch), "+" + std::to_string(100), 22, kCream, kOrder + 2);
     Sprite(Object(e, "Play", {-0.95f, 0, -0.01f}, watch), "Ui/icon_play", {0.5f, 0.5f}, Color::White(), kOrder + 2);
-    GameObject* noVideo = Button(e, "WatchVideoInactiveButton", {0, -1.2f, -0.02f}, coinsTab, "Ui/button_plain",
-                                 {2.8f, 0.9f}, "");
-    Text(Object(e, "Label", {0, 0, -0.01f}, noVideo), "No video yet", 20, kInk, kOrder + 2);
+    GameObject* noVideo = Button(e, panel, "WatchVideoInactiveButton", {0, -0.7f, -0.02f}, coinsTab, "Ui/button_plain",
+                                 {2.8f, 0.9f}, -1);
+    Localized(panel, Object(e, "Label", {0, 0, -0.01f}, noVideo), TextIds::kNoVideoYet, 20, kInk, kOrder + 2, 2.4f);
     noVideo->SetActive(false);
+    GameObject* wheel = Button(e, panel, "WheelOfFortuneButton", {0, -2.3f, -0.02f}, coinsTab, "Ui/button_orange",
+                               {3.4f, 0.9f}, -1);
+    Sprite(Object(e, "Wheel", {-1.25f, 0, -0.01f}, wheel), "Ui/icon_wheel", {0.62f, 0.62f}, Color::White(), kOrder + 2);
+    Localized(panel, Object(e, "Label", {0.3f, 0, -0.01f}, wheel), TextIds::kWheelOfFortune, 22, kCream, kOrder + 2,
+              2.3f);
     shop->CoinsTab = coinsTab;
     shop->WatchVideoActiveButton = watch;
     shop->WatchVideoInactiveButton = noVideo;
+    shop->WheelOfFortuneButton = wheel;
 
     // The reward panel over every tab; the hub fills in its amount and shows it.
     GameObject* reward = Object(e, "ShopRewardDialog", {0, 0, -0.5f}, panel);
     Sprite(Object(e, "Dim", {0, 0, 0.1f}, reward), "Ui/dim", {5.4f, 9.6f}, {0, 0, 0, 0.45f}, kOrder + 10);
     Hit(reward, {5.4f, 9.6f});
     Sprite(Object(e, "Box", {0, 0.2f, 0.05f}, reward), "Ui/dialog_box", {4.2f, 3.2f}, Color::White(), kOrder + 11);
-    Text(Object(e, "Title", {0, 1.3f, 0}, reward), "Your reward", 28, kInk, kOrder + 12);
+    Localized(panel, Object(e, "Title", {0, 1.3f, 0}, reward), TextIds::kYourReward, 28, kInk, kOrder + 12, 3.6f);
     Sprite(Object(e, "Coin", {-0.6f, 0.35f, 0}, reward), "Ui/icon_coin", {0.8f, 0.8f}, Color::White(), kOrder + 12);
-    Text(Object(e, "coinsAmountShopRewardDialog", {0.5f, 0.35f, 0}, reward), "", 32, kInk, kOrder + 12);
+    GameObject* amount = Object(e, "coinsAmountShopRewardDialog", {0.5f, 0.35f, 0}, reward);
+    Text(amount, "", 32, kInk, kOrder + 12);
     GameObject* ok = Object(e, "ShopRewardOkButton", {0, -0.8f, -0.05f}, reward);
     Sprite(ok, "Ui/button_ok", {1.8f, 0.7f}, Color::White(), kOrder + 12);
     Hit(ok, {1.8f, 0.7f});
-    Text(Object(e, "Label", {0, 0, -0.01f}, ok), "OK", 24, kCream, kOrder + 13);
+    Localized(panel, Object(e, "Label", {0, 0, -0.01f}, ok), TextIds::kOk, 24, kCream, kOrder + 13, 1.4f);
     reward->SetActive(false);
     shop->ShopRewardDialog = reward;
+    shop->coinsAmountShopRewardDialog = amount;
     shop->ShopRewardOkButton = ok;
+
+    BuildShareTab(e, panel, shop);
+    BuildFollowTab(e, panel, shop);
 
     GameObject* potions = Object(e, "PotionsTab", {0, 0, -0.1f}, panel);
     shop->PotionsTab = potions;
@@ -106,7 +257,7 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
         copy->AddComponent<PadajPotion>()->zPozicija = pileDepth;
         return copy;
     };
-    Button(e, "ExitButton", {-2.1f, -4.3f, -0.02f}, potions, "Ui/button_back", {0.8f, 0.8f}, "");
+    Button(e, panel, "ExitButton", {-2.1f, -4.3f, -0.02f}, potions, "Ui/button_back", {0.8f, 0.8f}, -1);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/Camera.hpp"
 #include "minigames/tictactoe/GamePlay.hpp"
 #include "minigames/tictactoe/GlavnaSve.hpp"
+#include "minigames/tictactoe/IksOksXML.hpp"
 #include "minigames/tictactoe/IksOksStatistika.hpp"
 #include "minigames/tictactoe/Manager.hpp"
 #include "minigames/tictactoe/Manager2P.hpp"
@@ -90,30 +91,46 @@ std::array<TextMesh*, 3> Totals(Engine& e, GameObject* parent, float y, const ch
 
 struct Result {
     GameObject *root, *winner, *draw, *x, *o;
+    TextMesh *xText, *oText, *drawText, *okText;
 };
 
 // The result card over the board; a full-screen backdrop keeps taps off the board.
-Result ResultCard(Engine& e, GameObject* parent, bool withOk) {
+// A win shows stars over the winner's mark and what it means (xWon, oWon); the
+// card with its button waits for it, the other closes by itself.
+Result ResultCard(Engine& e, GameObject* parent, bool withOk, const char* xWon, const char* oWon) {
     Result r{};
     r.root = Object(e, "Poruka", {0, 0, -2}, parent);
     GameObject* back = Object(e, "PorukaPozadina", {0, 0, 0.1f}, r.root);
     Sprite(back, "Ui/dim", {6, 10}, {1, 1, 1, 0.6f}, 40);
     Hit(back, {6, 10});
     Sprite(Object(e, "Okvir", {0, -0.2f, 0}, r.root), "TicTacToe/panel", {4.2f, 3.6f}, Color::White(), 41);
-    r.winner = Object(e, "PobedioText", {0, 0.9f, -0.05f}, r.root);
-    Text(r.winner, "Winner!", 34, kWood, 43);
+    r.winner = Object(e, "PobedioText", {0, 1.05f, -0.05f}, r.root);
+    for (int i = 0; i < 3; ++i)
+        Sprite(Object(e, "Star", {float(i - 1) * 0.5f, i == 1 ? 0.1f : 0, 0}, r.winner), "TicTacToe/star",
+               {i == 1 ? 0.5f : 0.4f, i == 1 ? 0.5f : 0.4f}, Color::White(), 43);
     r.draw = Object(e, "NereshenoText", {0, 0.3f, -0.05f}, r.root);
-    Text(r.draw, "Draw!", 40, kWood, 43);
-    r.x = Object(e, "PorukaX", {0, -0.1f, -0.05f}, r.root);
-    Sprite(r.x, "TicTacToe/mark_x", {1.3f, 1.3f}, Color::White(), 42);
-    r.o = Object(e, "PorukaY", {0, -0.1f, -0.05f}, r.root);
-    Sprite(r.o, "TicTacToe/mark_o", {1.3f, 1.3f}, Color::White(), 42);
+    r.drawText = Text(r.draw, "Draw!", 40, kWood, 43);
+    const float markY = withOk ? 0.25f : 0.1f;
+    r.x = Object(e, "PorukaX", {0, markY, -0.05f}, r.root);
+    Sprite(r.x, "TicTacToe/mark_x", {1.1f, 1.1f}, Color::White(), 42);
+    r.xText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.x), xWon, 28, kWood, 43);
+    r.o = Object(e, "PorukaY", {0, markY, -0.05f}, r.root);
+    Sprite(r.o, "TicTacToe/mark_o", {1.1f, 1.1f}, Color::White(), 42);
+    r.oText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.o), oWon, 28, kWood, 43);
     if (withOk) {
-        GameObject* ok = Button(e, "DugmeOK", {0, -1.35f, -0.1f}, r.root, "Ui/button_ok", {1.9f, 0.76f}, 44);
-        Text(Object(e, "Label", {0, 0.02f, -0.05f}, ok), "OK", 30, Color::White(), 46);
+        GameObject* ok = Button(e, "DugmeOK", {0, -1.45f, -0.1f}, r.root, "Ui/button_ok", {2.5f, 0.76f}, 44);
+        r.okText = Text(Object(e, "Label", {0, 0.02f, -0.05f}, ok), "Play again", 24, Color::White(), 46);
     }
     r.root->SetActive(false);
     return r;
+}
+
+// A turn marker of the two-player board: the mark and the words beside it.
+GameObject* TurnMarker(Engine& e, const std::string& name, const char* art, GameObject* parent, TextMesh** words) {
+    GameObject* g = Object(e, name, {0, 0.05f, 0}, parent);
+    Sprite(Object(e, "Znak", {-1.15f, 0, 0}, g), art, {0.8f, 0.8f}, Color::White(), 18);
+    *words = Text(Object(e, "Potez", {0.25f, 0, 0}, g), "Your turn", 22, kWood, 19);
+    return g;
 }
 
 }  // namespace
@@ -166,13 +183,13 @@ void BuildTicTacToeScene(Engine& e) {
     }
     Button(e, "2PL", {2.15f, 0.05f, 0}, top, "TicTacToe/two_players", {0.8f, 0.8f});
     m->Rezultati = Totals(e, single, -3.05f, "=");
-    Result sr = ResultCard(e, single, true);
+    Result sr = ResultCard(e, single, true, "You win!", "You lose!");
     m->Poruka = sr.root;
     m->PobedioText = sr.winner;
     m->NereshenoText = sr.draw;
     m->PorukaX = sr.x;
     m->PorukaY = sr.o;
-    GameObject* won = Object(e, "WonCoins", {0, -0.75f, -2.2f}, single);
+    GameObject* won = Object(e, "WonCoins", {1.25f, 0.3f, -2.2f}, single);
     Sprite(Object(e, "Coin", {-0.35f, 0, 0}, won), "Ui/icon_coin", {0.5f, 0.5f}, Color::White(), 45);
     m->porukaCoins = Text(Object(e, "porukaCoins", {0.25f, 0, 0}, won), "+2", 26, kWood, 45);
     won->SetActive(false);
@@ -194,15 +211,13 @@ void BuildTicTacToeScene(Engine& e) {
     GameObject* topMulti = Object(e, "GornjiMulti", {0, 3.1f, -0.5f}, multi);
     Sprite(Object(e, "Traka", {0, 0, 0.1f}, topMulti), "TicTacToe/top_bar", {5.6f, 1.4f}, Color::White(), 15);
     Button(e, "1PL", {2.15f, 0.05f, 0}, topMulti, "TicTacToe/one_player", {0.8f, 0.8f});
-    GameObject* turnX = Object(e, "TurnZnakX", {-0.4f, 0.05f, 0}, topMulti);
-    Sprite(turnX, "TicTacToe/mark_x", {0.8f, 0.8f}, Color::White(), 18);
-    GameObject* turnO = Object(e, "TurnZnakY", {-0.4f, 0.05f, 0}, topMulti);
-    Sprite(turnO, "TicTacToe/mark_o", {0.8f, 0.8f}, Color::White(), 18);
-    Text(Object(e, "Potez", {0.55f, 0.05f, 0}, topMulti), "to play", 20, kWood, 19);
+    TextMesh *turnXText = nullptr, *turnOText = nullptr;
+    GameObject* turnX = TurnMarker(e, "TurnZnakX", "TicTacToe/mark_x", topMulti, &turnXText);
+    GameObject* turnO = TurnMarker(e, "TurnZnakY", "TicTacToe/mark_o", topMulti, &turnOText);
     m2->TurnZnakX = turnX;
     m2->TurnZnakY = turnO;
     m2->Rezultati = Totals(e, multi, -3.05f, "=");
-    Result mr = ResultCard(e, multi, false);
+    Result mr = ResultCard(e, multi, false, "Player 1", "Player 2");
     m2->Poruka = mr.root;
     m2->PobedioText = mr.winner;
     m2->NereshenoText = mr.draw;
@@ -216,6 +231,10 @@ void BuildTicTacToeScene(Engine& e) {
     m2->Singleplayer = single;
     multi->SetActive(false);
     topMulti->SetActive(false);
+
+    // The texts, in the order of the entries the loader gives them.
+    auto* texts = gameScreen->AddComponent<IksOksXML>();
+    texts->Tekstovi = {mr.xText, mr.oText, sr.xText, sr.oText, sr.drawText, mr.drawText, turnXText, turnOText, sr.okText};
 
     m->GornjiMulti = topMulti;
     m->Multiplayer = multi;
@@ -233,9 +252,9 @@ void BuildTicTacToeScene(Engine& e) {
     stats->protivKompjutera = Totals(e, statsScreen, 0.6f, "=");
     Sprite(Object(e, "Dva", {-1.7f, -0.6f, 0}, statsScreen), "TicTacToe/two_players", {0.7f, 0.7f}, Color::White(), 12);
     stats->dvaIgraca = Totals(e, statsScreen, -1.3f, "=");
-    Text(Object(e, "Label", {0, 0.02f, -0.05f},
-                Button(e, "Nazad", {0, -2.3f, -0.1f}, statsScreen, "Ui/button_ok", {1.9f, 0.76f})),
-         "OK", 30, Color::White(), 22);
+    Sprite(Object(e, "Kvacica", {0, 0.02f, -0.05f},
+                  Button(e, "Nazad", {0, -2.3f, -0.1f}, statsScreen, "Ui/button_ok", {1.9f, 0.76f})),
+           "Ui/check_mark", {0.5f, 0.5f}, Color::White(), 22);
 
     // The themes screen: three board colours.
     Sprite(Object(e, "Okvir", {0, 0.2f, 0.1f}, themesScreen), "TicTacToe/panel", {4.8f, 4.2f}, Color::White(), 10);

@@ -32,6 +32,7 @@
 #include "services/MiscellaneousHelper.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/CallByName.hpp"
+#include "ui/CoinsShopFullScreenInterface.hpp"
 #include "ui/WatchVideoAfterShowerDialog.hpp"
 #include "ui/tocakSrece.hpp"
 #include "ui/ControlFlow.hpp"
@@ -712,10 +713,8 @@ void Comunication::CallOffer(int which) {
         this->*o.pending = true;
     }
     if (which == kShareGame || which == kTweet) {
-        std::string dir = engine::Application::persistentDataPath();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::create_directories(dir + "/temp_image_folder", ec);
-        const std::string picture = dir + "/temp_image_folder/featured.jpg";
+        // The share picture is written before it is handed over: nothing else writes it.
+        const std::string picture = CoinsShopFullScreenInterface::WriteFeaturedImage();
         if (which == kShareGame) ShareFile(picture, "default_share", ShareText());
         else ShareFile(picture, "com.twitter.android", VratiTekstZaTvitSlike());
     } else if (*o.link) {

@@ -184,6 +184,17 @@ BANK = {
     58: ("potion", lambda: cat(tone(0.3, 400, 1600, "sine", 0.3, vibrato=8), chime([1568, 2093], 0.08, 0.25)), False, 0.8),
     59: ("brush_music", lambda: cat(*[tone(0.18, f, f, "tri", 0.3, release=0.08) for f in [523, 587, 659, 523, 659, 784]]), False, 0.6),
     60: ("brush_music_loop", lambda: seamless(cat(*[tone(0.2, f, f, "tri", 0.25, release=0.08) for f in [392, 523, 659, 523, 440, 587, 698, 587]])), True, 0.5),
+    61: ("monkeys_music_loop", lambda: seamless(mix(
+        cat(*[tone(0.16, f, f, "tri", 0.22, attack=0.004, release=0.1) if f else silence(0.16)
+              for f in [523, 659, 784, 659, 587, 0, 698, 587, 523, 659, 784, 1047, 880, 784, 659, 0]]),
+        cat(*[tone(0.32, f, f, "sine", 0.18, attack=0.01, release=0.2) for f in [131, 196, 147, 196, 131, 196, 175, 196]]))),
+        True, 0.45),
+    62: ("banana_throw", lambda: mix(noise(0.22, 0.22, 0.6, 0.01, 0.15, 62), tone(0.22, 300, 900, "sine", 0.2, release=0.12)), False, 0.8),
+    63: ("monkey_hit", lambda: cat(tone(0.12, 500, 800, "tri", 0.45, release=0.05), silence(0.03), tone(0.16, 550, 950, "tri", 0.45, vibrato=10, release=0.08)), False, 0.9),
+    64: ("fuse_loop", lambda: seamless(mix(noise(0.8, 0.12, 0.2, 0.0, 0.0, 64), cat(*[cat(noise(0.02, 0.25, 0.0, 0.001, 0.015, 640 + k), silence(0.08)) for k in range(8)]))), True, 0.5),
+    65: ("monkey_shrink", lambda: tone(0.45, 900, 250, "tri", 0.4, vibrato=14, release=0.15), False, 0.9),
+    66: ("monkey_restore", lambda: cat(tone(0.35, 250, 800, "tri", 0.4, vibrato=8), chime([988, 1319], 0.1)), False, 0.9),
+    67: ("monkeys_game_over", lambda: chime([659, 523, 440, 330], 0.16, 0.35), False, 0.8),
     94: ("wheel_button", lambda: tone(0.06, 1000, 800, "square", 0.25, release=0.04), False, 0.8),
     95: ("wheel_reward", lambda: chime([784, 1047, 1319, 1568], 0.09), False, 0.8),
     96: ("wheel_stop", lambda: cat(tone(0.05, 300, 250, "square", 0.3), tone(0.15, 500, 500, "sine", 0.3)), False, 0.8),

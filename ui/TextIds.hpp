@@ -44,6 +44,21 @@ inline constexpr int kWidget = 233;
 inline constexpr int kStop = 234;
 inline constexpr int kDontAskAgain = 235;
 inline constexpr int kCompletelyFull = 236;
+// The coins shop: tab and offer labels and the lines over its lists.
+inline constexpr int kOk = 1;
+inline constexpr int kCoins = 23;
+inline constexpr int kPotions = 67;
+inline constexpr int kShare = 79;
+inline constexpr int kWheelOfFortune = 172;
+inline constexpr int kYourReward = 179;
+inline constexpr int kWatchVideoForCoins = 197;
+inline constexpr int kSubscribe = 214;
+inline constexpr int kFollow = 237;
+inline constexpr int kLike = 238;
+inline constexpr int kNoVideoYet = 239;
+inline constexpr int kShareOffersHint = 240;
+inline constexpr int kFollowOffersHint = 241;
+inline constexpr int kNoOffers = 242;
 
 // Every interface file holds at least this many entries.
 inline constexpr int kInterfaceEntries = 233;

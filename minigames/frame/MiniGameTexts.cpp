@@ -14,7 +14,16 @@ MiniGameTexts::MiniGameTexts() {
     Expose("PodesiJezik", &MiniGameTexts::PromeniJezik);
 }
 
-void MiniGameTexts::Start() { PromeniJezik(); }
+void MiniGameTexts::Start() {
+    started_ = true;
+    PromeniJezik();
+}
+
+void MiniGameTexts::OnEnable() {
+    // The first showing is the creation: Start loads then, once the scene has
+    // listed its texts.
+    if (eachShowing && started_) PromeniJezik();
+}
 
 void MiniGameTexts::PromeniFontZaTai() {
     for (std::size_t i = 0; i < Tekstovi.size() && i < brojkeZaTekstove.size(); ++i)

@@ -18,9 +18,12 @@ public:
     std::vector<int> brojkeZaTekstove;
     std::string ObicanFont, taiFont;
     bool setsScale = true;  // the snake's loader leaves the scale alone
+    // Loads again each time its object is shown, not only when it is created.
+    bool eachShowing = false;
 
     MiniGameTexts();
     void Start() override;
+    void OnEnable() override;
     void PromeniJezik();
     void PromeniFontZaTai();
     void VartiObicanFont();
@@ -29,4 +32,5 @@ public:
 
 private:
     int loaded_ = 0;
+    bool started_ = false;
 };

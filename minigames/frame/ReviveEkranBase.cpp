@@ -11,16 +11,25 @@ ReviveEkranBase::ReviveEkranBase() { Expose("KlikNa2DObjekat", &ReviveEkranBase:
 void ReviveEkranBase::CheckVideo() { MiniGameHandBack::ToHub("ProveriVideoReklame", checkWord); }
 
 bool ReviveEkranBase::OfferAtDeath() {
+    if (!ClaimOffer()) return false;
+    Show();
+    return true;
+}
+
+bool ReviveEkranBase::ClaimOffer() {
     // A flag left from an earlier check may name a video that has since gone:
     // only the answer to this check counts.
     ConstSet::hasVideo = false;
     CheckVideo();
     if (!ConstSet::hasVideo || offerUsed_) return false;
     offerUsed_ = true;
+    return true;
+}
+
+void ReviveEkranBase::Show() {
     waitingForVideo_ = false;
     if (videoFailedNote) videoFailedNote->SetActive(false);
     gameObject().SetActive(true);
-    return true;
 }
 
 void ReviveEkranBase::Revived() {
@@ -35,6 +44,7 @@ void ReviveEkranBase::No() {
 }
 
 void ReviveEkranBase::KlikNa2DObjekat(std::string name) {
+    if ((name == "YesDugme" || name == "NoDugme") && buttonSound) buttonSound();
     if (name == "YesDugme") {
         if (!engine().Find("Comunication")) return;
         ConstSet::videoType = videoType;

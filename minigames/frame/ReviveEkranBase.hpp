@@ -21,12 +21,18 @@ public:
     std::function<void()> confirmedDeath;
     // Shown when the video did not play or closed before its reward.
     engine::GameObject* videoFailedNote = nullptr;
+    // Played before either button acts, when the game gives one.
+    std::function<void()> buttonSound;
 
     ReviveEkranBase();
     // At run start: asks the hub to have a video ready.
     void CheckVideo();
     // At a death: true when the revive screen is now offered (play stays frozen).
     bool OfferAtDeath();
+    // The same fresh check and once-per-run claim, for a game that shows the
+    // screen a moment later (Show()).
+    bool ClaimOffer();
+    void Show();
     // The hub's revive message reached the game: play goes on, the offer is spent.
     void Revived();
     void KlikNa2DObjekat(std::string name);

@@ -1,7 +1,6 @@
 #include "minigames/monkeys/KrajIgreEkran.hpp"
 
 #include "core/AchCounter.hpp"
-#include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -9,9 +8,19 @@
 #include "engine/TextMesh.hpp"
 #include "minigames/frame/MiniGameHandBack.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "services/Comunication.hpp"
 
-KrajIgreEkran::KrajIgreEkran() { Expose("Odblokiraj", &KrajIgreEkran::Odblokiraj); }
+KrajIgreEkran::KrajIgreEkran() {
+    Expose("Odblokiraj", &KrajIgreEkran::Odblokiraj);
+    Expose("VratiMuziku", &KrajIgreEkran::VratiMuziku);
+}
+
+void KrajIgreEkran::VratiMuziku() {
+    if (!pustiZvuk) return;
+    pustiZvuk->MuzikaPitch(1);
+    pustiZvuk->MuzikaVolume(1);
+}
 
 void KrajIgreEkran::OnEnable() {
     if (!igra || !igra->igra) return;
@@ -20,6 +29,7 @@ void KrajIgreEkran::OnEnable() {
     g.krajIgre = true;
     if (auto* a = engine().Find("AchievementsCounter"))
         if (auto* c = a->GetComponent<AchCounter>()) c->PovecajBanana();
+    Invoke("VratiMuziku", 0.5);
     blokirajKLik = true;
     Invoke("Odblokiraj", kBlokada);
     const int h = MiniGameHandBack::KeepHighScore("ScoreMajmuni", g.scoreBroj);
@@ -40,8 +50,8 @@ void KrajIgreEkran::OnDisable() {
 void KrajIgreEkran::Odblokiraj() { blokirajKLik = false; }
 
 void KrajIgreEkran::Pritisnuto(const std::string& ime) {
-    auto zvuk = [] {
-        if (SoundController::sc) SoundController::sc->PlaySound(kontrolaMajmuni::kDugme);
+    auto zvuk = [this] {
+        if (pustiZvuk) pustiZvuk->Play(kontrolaZvukaMajmuni::kDugme);
     };
     if (ime == "RestartDugme" && !blokirajKLik) {
         zvuk();

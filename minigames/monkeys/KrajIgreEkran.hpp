@@ -12,6 +12,7 @@ class GameObject;
 class TextMesh;
 }
 class kontrolaMajmuni;
+class kontrolaZvukaMajmuni;
 
 class KrajIgreEkran : public engine::Component {
 public:
@@ -25,12 +26,14 @@ public:
     engine::GameObject* loader = nullptr;
     engine::Camera* HudCamera = nullptr;
     kontrolaMajmuni* igra = nullptr;
+    kontrolaZvukaMajmuni* pustiZvuk = nullptr;
 
     KrajIgreEkran();
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void Odblokiraj();
+    void VratiMuziku();
     void Pritisnuto(const std::string& ime);
 
 private:

@@ -47,8 +47,9 @@ void MajmuniIgra::SledeciHitac() {
     if (aktivnaBomba) aktivnoSmanjivanje = false;
 }
 
-MajmuniIgra::Ishod MajmuniIgra::Promasaj(bool imaVideo) {
-    if (imaVideo && jednomUpaliReviev) {
+MajmuniIgra::Ishod MajmuniIgra::Promasaj(const std::function<bool()>& imaVideo) {
+    const bool video = imaVideo && imaVideo();
+    if (video && jednomUpaliReviev) {
         jednomUpaliReviev = false;
         blokirajPucanje = true;
         pauza = true;
@@ -57,7 +58,7 @@ MajmuniIgra::Ishod MajmuniIgra::Promasaj(bool imaVideo) {
     return Kraj() ? Ishod::Kraj : Ishod::KrajVecTece;
 }
 
-MajmuniIgra::Ishod MajmuniIgra::Dodir(Hitac h, std::string_view ime, bool imaVideo) {
+MajmuniIgra::Ishod MajmuniIgra::Dodir(Hitac h, std::string_view ime, const std::function<bool()>& imaVideo) {
     const bool ivica = ime.find("Granica") != std::string_view::npos;
     const bool gore = ime.find("MajmunGore") != std::string_view::npos;
     const bool dole = !gore && ime.find("MajmunDole") != std::string_view::npos;

@@ -38,9 +38,9 @@ public:
     // A throw: counts it, rolls the next shot's number, applies the speed-ups;
     // returns the shot thrown. Throwing stays blocked until the projectile's contact.
     Hitac Baci();
-    // A projectile's contact with the object of that name. `imaVideo`: a rewarded
-    // video is ready for the revive.
-    Ishod Dodir(Hitac h, std::string_view ime, bool imaVideo);
+    // A projectile's contact with the object of that name. `imaVideo` is asked at
+    // each miss (it checks with the hub) whether a rewarded video is ready for the revive.
+    Ishod Dodir(Hitac h, std::string_view ime, const std::function<bool()>& imaVideo);
     // The revive was watched: play goes on with everything as it was.
     void Ozivljen();
     // The end sequence; false when it had already started.
@@ -53,7 +53,7 @@ public:
     static int Rekord(int stari, int poeni) { return poeni > stari ? poeni : stari; }
 
 private:
-    Ishod Promasaj(bool imaVideo);
+    Ishod Promasaj(const std::function<bool()>& imaVideo);
     void SledeciHitac();
     Slucajno rnd_;
     bool isplaceno_ = false;

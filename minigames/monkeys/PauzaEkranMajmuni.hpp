@@ -12,6 +12,7 @@ class GameObject;
 }
 class kontrolaEkrana;
 class kontrolaMajmuni;
+class kontrolaZvukaMajmuni;
 
 class PauzaEkranMajmuni : public engine::Component {
 public:
@@ -20,6 +21,7 @@ public:
     kontrolaMajmuni* igra = nullptr;
     engine::GameObject* shakeEfekat = nullptr;
     engine::GameObject* Loader = nullptr;
+    kontrolaZvukaMajmuni* zvuci = nullptr;
 
     void OnEnable() override;
     void Update() override;
@@ -27,5 +29,6 @@ public:
     void Pritisnuto(const std::string& ime);
 
 private:
+    void Zvuk(int id) const;
     ScreenPicker dodir_;
 };

@@ -1,12 +1,12 @@
 #include "minigames/monkeys/TutorijalEkran.hpp"
 
-#include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "minigames/frame/MiniGameHandBack.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "services/Comunication.hpp"
 
 void TutorijalEkran::OnEnable() {
@@ -30,7 +30,7 @@ void TutorijalEkran::Update() {
     const std::string pressed = dodir_.pressed();
     const std::string ime = dodir_.Poll(HudCamera);
     // Every completed tap answers with the button sound, even one on empty space.
-    if (released && ime == pressed && SoundController::sc) SoundController::sc->PlaySound(kontrolaMajmuni::kDugme);
+    if (released && ime == pressed && pustiZvuk) pustiZvuk->Play(kontrolaZvukaMajmuni::kDugme);
     if (ime == "xDugmeTutEkran") {
         gameObject().SetActive(false);
         if (upaliEkran) upaliEkran->Prikazi(kontrolaEkrana::kIgra);

@@ -9,12 +9,14 @@ class Camera;
 }
 class kontrolaEkrana;
 class kontrolaMajmuni;
+class kontrolaZvukaMajmuni;
 
 class TutorijalEkran : public engine::Component {
 public:
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     kontrolaMajmuni* igra = nullptr;
+    kontrolaZvukaMajmuni* pustiZvuk = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,14 +1,15 @@
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 
-#include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Physics.hpp"
 #include "minigames/frame/MiniGameHandBack.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
+#include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 
 namespace {
+using Zvuci = kontrolaZvukaMajmuni;
 void Show(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -24,7 +25,14 @@ kontrolaEkrana::kontrolaEkrana() {
 
 void kontrolaEkrana::Start() {
     engine().time().timeScale = 1;
-    MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Majmuni"));
+    if (revive) revive->CheckVideo();
+    else MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Majmuni"));
+    if (pustiZvuk) {
+        pustiZvuk->stop(Zvuci::kKraj);
+        pustiZvuk->MuzikaPitch(1);
+        pustiZvuk->MuzikaVolume(1);
+        pustiZvuk->Play(Zvuci::kMuzika);
+    }
     if (kontrolaMajmuni::restart) {
         kontrolaMajmuni::restart = false;
         Show(ekraniSvi[kStart], false);
@@ -51,6 +59,14 @@ void kontrolaEkrana::PrikaziOzivljavanje() {
     Show(dimGoreEfekat, false);
     Show(dimDoleEfekat, false);
     Prikazi(kOzivljavanje);
+    if (revive) revive->Show();
+    // Play waits under the offer: no shake, no music, no fuse.
+    Show(shakeEfekat, false);
+    if (pustiZvuk) {
+        pustiZvuk->pause(Zvuci::kMuzika);
+        pustiZvuk->stop(Zvuci::kBomba);
+    }
+    if (glavnaKontrola && glavnaKontrola->igra) glavnaKontrola->igra->pauza = true;
 }
 
 void kontrolaEkrana::KrajIgreMajmuni() {
@@ -61,13 +77,24 @@ void kontrolaEkrana::KrajIgreMajmuni() {
 }
 
 void kontrolaEkrana::KrajSekvenca() {
+    if (glavnaKontrola) {
+        glavnaKontrola->Animiraj(0, "MajmunPromasen");
+        glavnaKontrola->Animiraj(1, "MajmunPromasen");
+        glavnaKontrola->Hodaju(false);
+    }
     Show(shakeEfekat, false);
     if (glavnaKontrola)
-        for (engine::GameObject* m : {glavnaKontrola->MajmunGore, glavnaKontrola->MajmunDole})
-            if (auto* box = m ? m->GetComponent<engine::BoxCollider>() : nullptr) box->SetEnabled(false);
+        for (auto* boxes : {&glavnaKontrola->kolMajmun, &glavnaKontrola->kolMajmunMali})
+            for (engine::BoxCollider2D* box : *boxes)
+                if (box) box->SetEnabled(false);
     Invoke("BeguMajmuni", 1);
     Invoke("PrikaziKraj", 2);
-    if (SoundController::sc) SoundController::sc->PlaySound(kontrolaMajmuni::kKraj);
+    if (pustiZvuk) {
+        pustiZvuk->MuzikaVolume(0);
+        pustiZvuk->MuzikaPitch(1);
+        pustiZvuk->stop(Zvuci::kBomba);
+        pustiZvuk->Play(Zvuci::kKraj);
+    }
 }
 
 void kontrolaEkrana::BeguMajmuni() {
@@ -85,9 +112,8 @@ void kontrolaEkrana::OdgledaoVideoMajmuni() {
     MajmuniIgra& g = *glavnaKontrola->igra;
     g.Ozivljen();
     if (revive) revive->Revived();
+    if (pustiZvuk) pustiZvuk->Play(Zvuci::kMuzika);
+    if (g.aktivnaBomba && pustiZvuk) pustiZvuk->Play(Zvuci::kBomba);
     Prikazi(kIgra);
-    if (g.aktivnaBomba) {
-        Show(shakeEfekat, true);
-        if (SoundController::sc) SoundController::sc->PlaySound(kontrolaMajmuni::kBomba);
-    }
+    if (g.aktivnaBomba) Show(shakeEfekat, true);
 }

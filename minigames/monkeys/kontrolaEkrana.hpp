@@ -10,6 +10,7 @@ class GameObject;
 }
 class kontrolaMajmuni;
 class ReviveEkranBase;
+class kontrolaZvukaMajmuni;
 
 class kontrolaEkrana : public engine::Component {
 public:
@@ -21,6 +22,7 @@ public:
     engine::GameObject* dimGoreEfekat = nullptr;
     engine::GameObject* dimDoleEfekat = nullptr;
     engine::GameObject* Hud = nullptr;
+    kontrolaZvukaMajmuni* pustiZvuk = nullptr;
 
     kontrolaEkrana();
     void Start() override;

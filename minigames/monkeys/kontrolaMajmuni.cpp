@@ -4,8 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/ConstSet.hpp"
-#include "core/SoundController.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -14,14 +13,18 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "minigames/frame/MiniGameHandBack.hpp"
+#include "minigames/frame/ReviveEkranBase.hpp"
+#include "minigames/monkeys/KretanjeBanana.hpp"
+#include "minigames/monkeys/KretanjeMajmuna.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
+#include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "services/Comunication.hpp"
 #include "services/NativeInterstitialController.hpp"
 
 bool kontrolaMajmuni::restart = false;
 
 namespace {
-constexpr float kPi = 3.14159265f;
+using Zvuci = kontrolaZvukaMajmuni;
 void Show(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -29,7 +32,6 @@ void Show(engine::GameObject* g, bool on) {
 
 kontrolaMajmuni::kontrolaMajmuni() {
     Expose("PustiSe", &kontrolaMajmuni::PustiSe);
-    Expose("KrajStartStop", &kontrolaMajmuni::KrajStartStop);
     slucajno = [rng = std::make_shared<std::mt19937>(std::random_device{}())](int n) {
         return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(*rng);
     };
@@ -57,7 +59,24 @@ void kontrolaMajmuni::OnDisable() {
 }
 
 void kontrolaMajmuni::Zvuk(int id) const {
-    if (SoundController::sc) SoundController::sc->PlaySound(id);
+    if (pustiZvuk) pustiZvuk->Play(id);
+}
+
+void kontrolaMajmuni::Stani(int id) const {
+    if (pustiZvuk) pustiZvuk->stop(id);
+}
+
+void kontrolaMajmuni::Animiraj(int i, const char* stanje) const {
+    engine::GameObject* m = i == 0 ? MajmunGore : MajmunDole;
+    if (auto* a = m ? m->GetComponent<engine::Animator>() : nullptr) a->Play(stanje);
+}
+
+void kontrolaMajmuni::Hodaju(bool on) const {
+    auto* a = MajmuniAnimacija ? MajmuniAnimacija->GetComponent<engine::Animator>() : nullptr;
+    if (!a) return;
+    // A state without a clip puts the parts back at rest.
+    if (!on) a->Play("miruje");
+    else if (a->currentState() != "hod") a->Play("hod");
 }
 
 void kontrolaMajmuni::Efekat(engine::GameObject* g) const {
@@ -91,7 +110,7 @@ void kontrolaMajmuni::Update() {
     }
     const std::string ime = dodir_.Poll(HudCamera);
     if (ime == "PauzaDugme" && upaliEkran) {
-        Zvuk(kDugme);
+        Zvuk(Zvuci::kDugme);
         upaliEkran->Prikazi(kontrolaEkrana::kPauza);
     }
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
@@ -110,21 +129,30 @@ void kontrolaMajmuni::PrikaziNapunjen() const {
 
 void kontrolaMajmuni::Baci() {
     MajmuniIgra& g = *igra;
+    const int pre = g.brojMetkova;
     hitac_ = g.Baci();
     if (HudScoreTXT) HudScoreTXT->text = std::to_string(g.scoreBroj);
     stani = true;
     ugao_ = ugaoSfere;
     // One projectile flies at a time, so each kind has one object that is reused.
     engine::GameObject* sablon = sabloni[std::size_t(hitac_)];
-    if (hitac_ == MajmuniIgra::Hitac::Bomba) Zvuk(kBomba);
-    else if (hitac_ == MajmuniIgra::Hitac::Banana) Zvuk(kBacanje);
+    if (hitac_ == MajmuniIgra::Hitac::Bomba) Zvuk(Zvuci::kBomba);
+    else if (hitac_ == MajmuniIgra::Hitac::Banana) Zvuk(Zvuci::kBacanje);
     if (sablon) {
         projektil_ = sablon;
-        projektil_->SetActive(true);
-        projektil_->transform().SetLocalEulerAngles({0, 0, ugao_});
         const engine::Vec3 at = pozNisana ? pozNisana->transform().position() : engine::Vec3{};
         projektil_->transform().SetPosition({at.x, at.y, at.z});
+        projektil_->transform().SetLocalEulerAngles({0, 0, ugao_});
+        projektil_->SetActive(true);
+        if (auto* let = projektil_->GetComponent<KretanjeBanana>()) {
+            let->ugao = ugao_;
+            let->kreni = true;
+        }
     }
+    if (sfera)
+        if (auto* a = sfera->GetComponent<engine::Animator>()) a->Play("pucanjeAnim");
+    if (pustiZvuk && g.muzikaPitch != 1) pustiZvuk->MuzikaPitch(g.muzikaPitch);
+    if (pre < 10 && g.KretanjeMajmuna) Hodaju(true);
     Invoke("PustiSe", 0.03);
 }
 
@@ -134,11 +162,22 @@ void kontrolaMajmuni::PustiSe() {
 }
 
 void kontrolaMajmuni::Velicina(int i, bool mali) {
-    engine::GameObject* m = i == 0 ? MajmunGore : MajmunDole;
-    if (!m) return;
-    if (auto* box = m->GetComponent<engine::BoxCollider>()) box->size = {mali ? kMali : kNormalan, kVisina, 0.1f};
-    m->transform().SetLocalScale({mali ? kMali / kNormalan : 1, mali ? kMali / kNormalan : 1, 1});
-    korekcija_[std::size_t(i)] = mali ? kKorekcijaMali : 1;
+    const std::size_t k = std::size_t(i);
+    KretanjeMajmuna* m = kretanje[k];
+    if (m && m->DrugaVarijanta) return;
+    // The world rebuilds a body when its set of boxes changes, not when a box is
+    // resized: the small monkey has a box of its own.
+    if (kolMajmun[k] && kolMajmunMali[k] && !igra->krajIgre) {
+        kolMajmun[k]->SetEnabled(!mali);
+        kolMajmunMali[k]->SetEnabled(mali);
+    }
+    const float s = mali ? kMali / kNormalan : 1;
+    if (velicinaMajmuna[k]) velicinaMajmuna[k]->SetLocalScale({s, s, 1});
+    if (m) {
+        m->smanjen = mali;
+        m->korigovanjeBrzine = mali ? kKorekcijaMali : 1;
+        m->kolMajmun = mali ? kolMajmunMali[k] : kolMajmun[k];
+    }
 }
 
 void kontrolaMajmuni::Dodir(const std::string& ime) {
@@ -149,97 +188,42 @@ void kontrolaMajmuni::Dodir(const std::string& ime) {
     const int ko = gore ? 0 : 1;
     const bool bioMali = g.smanjen[std::size_t(ko)];
     const bool naMajmunu = gore || ime.find("MajmunDole") != std::string::npos;
-    const MajmuniIgra::Ishod ishod = g.Dodir(h, ime, ConstSet::hasVideo);
+    // At a miss: the fresh answer of the hub's video check, and the revive
+    // screen's own once-per-run claim.
+    auto ponuda = [this] {
+        if (upaliEkran && upaliEkran->revive) return upaliEkran->revive->ClaimOffer();
+        MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Majmuni"));
+        return false;
+    };
+    const MajmuniIgra::Ishod ishod = g.Dodir(h, ime, ponuda);
     if (projektil_) {
+        if (auto* let = projektil_->GetComponent<KretanjeBanana>()) let->kreni = false;
         projektil_->SetActive(false);
         projektil_ = nullptr;
     }
     if (ishod == MajmuniIgra::Ishod::Nista) return;
     if (naMajmunu) {
-        if (h == MajmuniIgra::Hitac::Bomba) Efekat(dim[std::size_t(ko)]);
-        else {
+        if (h == MajmuniIgra::Hitac::Bomba) {
+            Animiraj(ko, bioMali ? "MajmunEfekatMali" : "MajmunEfekat");
+            Efekat(dim[std::size_t(ko)]);
+        } else {
             Efekat(efekat[std::size_t(ko)]);
-            if (h == MajmuniIgra::Hitac::Banana) Zvuk(bioMali ? kVracen : kPogodak);
-            else Zvuk(bioMali ? kPogodak : kSmanjen);
+            if (h == MajmuniIgra::Hitac::Banana) {
+                Animiraj(ko, bioMali ? "MajmunPovecanje" : "MajmunEfekat");
+                Zvuk(bioMali ? Zvuci::kVracen : Zvuci::kPogodak);
+            } else {
+                Animiraj(ko, bioMali ? "MajmunEfekatMali" : "MajmunSmanjivanje");
+                Zvuk(bioMali ? Zvuci::kPogodak : Zvuci::kSmanjen);
+            }
             Velicina(ko, g.smanjen[std::size_t(ko)]);
         }
     }
     if (HudCoinsTXT) HudCoinsTXT->text = std::to_string(g.coinsBroj);
+    Stani(Zvuci::kBomba);
     PrikaziNapunjen();
-    if (g.aktivnaBomba && !g.krajIgre) Zvuk(kBomba);
+    if (g.aktivnaBomba && !g.krajIgre) Zvuk(Zvuci::kBomba);
     if (ishod == MajmuniIgra::Ishod::Novcici) return;
-    MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Majmuni"));
     if (!upaliEkran) return;
     if (ishod == MajmuniIgra::Ishod::PonudaOzivlj) upaliEkran->PonudiOzivljavanje(h == MajmuniIgra::Hitac::Bomba);
     else if (ishod == MajmuniIgra::Ishod::Kraj) upaliEkran->KrajSekvenca();
-}
-
-void kontrolaMajmuni::KrajStartStop() { igra->zastaniStartStop = false; }
-
-void kontrolaMajmuni::Granica(int i) {
-    // The first monkey to reach a side waits there until the other reaches one.
-    if (!prviUdario_) {
-        prviUdario_ = true;
-        staniMajmun_[std::size_t(i)] = true;
-    }
-    staniMajmun_[std::size_t(1 - i)] = false;
-}
-
-void kontrolaMajmuni::PomeriMajmune(float dt) {
-    MajmuniIgra& g = *igra;
-    engine::GameObject* m[2] = {MajmunGore, MajmunDole};
-    const float brzina[2] = {g.brzinaMajmunaGore, g.brzinaMajmunaDole};
-    for (int i = 0; i < 2; ++i) {
-        if (!m[i]) continue;
-        engine::Vec3 p = m[i]->transform().localPosition();
-        const float pre = p.x;
-        const std::size_t k = std::size_t(i);
-        if (g.KretanjeMajmuna && g.gamePlay && !g.krajIgre && !g.pauza && !staniMajmun_[k] && !g.zastaniStartStop)
-            p.x += smerMajmuna_[k] * brzina[i] * korekcija_[k] * dt;
-        if (g.krajIgre && animacijaZaKraj_) p.x += smerMajmuna_[k] * 6 * dt;
-        if (!g.krajIgre) {
-            if (p.x <= -granicaMajmuna && smerMajmuna_[k] < 0) {
-                p.x = -granicaMajmuna;
-                smerMajmuna_[k] = 1;
-                Granica(i);
-                if (i == 0 && g.StartStopNivo && slucajno(100) <= 9) {
-                    g.zastaniStartStop = true;
-                    Invoke("KrajStartStop", 1.5);
-                }
-            } else if (p.x >= granicaMajmuna && smerMajmuna_[k] > 0) {
-                p.x = granicaMajmuna;
-                smerMajmuna_[k] = -1;
-                Granica(i);
-            }
-        }
-        if (i == 0 && ((pre < -0.1f) != (p.x < -0.1f) || (p.x >= -0.1f && p.x <= 0.1f))) prviUdario_ = false;
-        m[i]->transform().SetLocalPosition(p);
-    }
-}
-
-void kontrolaMajmuni::FixedUpdate() {
-    if (!igra) return;
-    const float dt = float(engine().time().fixedDeltaTime);
-    PomeriMajmune(dt);
-    if (!projektil_) return;
-    const float a = ugao_ * kPi / 180;
-    engine::Vec3 p = projektil_->transform().position();
-    p.x += std::cos(a) * kBrzinaHica * dt;
-    p.y += std::sin(a) * kBrzinaHica * dt;
-    projektil_->transform().SetPosition(p);
-    // What the projectile meets: a monkey's box, else the edge of the field.
-    for (engine::GameObject* m : {MajmunGore, MajmunDole}) {
-        if (!m || !m->activeInHierarchy()) continue;
-        auto* box = m->GetComponent<engine::BoxCollider>();
-        if (!box || !box->enabled()) continue;
-        const engine::Vec3 c = m->transform().position();
-        if (std::abs(p.x - c.x) <= box->size.x / 2 && std::abs(p.y - c.y) <= box->size.y / 2) {
-            Dodir(m->name());
-            return;
-        }
-    }
-    if (p.y > ivicaY) Dodir("GranicaGore");
-    else if (p.y < -ivicaY) Dodir("GranicaDole");
-    else if (p.x < -ivicaX) Dodir("GranicaLevo");
-    else if (p.x > ivicaX) Dodir("GranicaDesno");
 }

@@ -11,11 +11,15 @@
 #include "minigames/monkeys/MajmuniIgra.hpp"
 
 namespace engine {
+class BoxCollider2D;
 class Camera;
+class Transform;
 class GameObject;
 class TextMesh;
 }
+class KretanjeMajmuna;
 class kontrolaEkrana;
+class kontrolaZvukaMajmuni;
 
 class kontrolaMajmuni : public engine::Component {
 public:
@@ -33,17 +37,26 @@ public:
     engine::GameObject* grafikaKuglaBomba = nullptr;
     engine::GameObject* MajmunGore = nullptr;
     engine::GameObject* MajmunDole = nullptr;
+    // Each monkey's trigger boxes, normal and small (one is on), and the part that
+    // shows its size.
+    std::array<engine::BoxCollider2D*, 2> kolMajmun{}, kolMajmunMali{};
+    std::array<engine::Transform*, 2> velicinaMajmuna{};
     std::array<engine::GameObject*, 2> efekat{};  // hit, top and bottom
     std::array<engine::GameObject*, 2> dim{};     // smoke
     engine::GameObject* shakeCamera = nullptr;
+    // Its animation runs while the monkeys walk.
+    engine::GameObject* MajmuniAnimacija = nullptr;
+    kontrolaZvukaMajmuni* pustiZvuk = nullptr;
     engine::GameObject* Hud = nullptr;
     engine::TextMesh* HudScoreTXT = nullptr;
     engine::TextMesh* HudCoinsTXT = nullptr;
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     bool testmod = false;
-    // The field: a projectile past these is at an edge; the monkeys turn at the limits.
-    float ivicaX = 2.7f, ivicaY = 4.2f, granicaMajmuna = 1.9f;
+    // Each monkey's walk along its row.
+    std::array<KretanjeMajmuna*, 2> kretanje{};
+    // A monkey has reached a side since the top one last crossed the middle.
+    bool prviUdario = false;
     float smer = -1;
     float ugaoSfere = 90;  // degrees; 90 points up
     bool stani = false;
@@ -56,41 +69,33 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
-    // A projectile's contact with the named object (the field's edges, the monkeys,
-    // anything else in its way).
+    // A projectile's trigger contact with the named object (the field's edges, the
+    // monkeys, anything else in its way).
     void Dodir(const std::string& ime);
     void Baci();
     void PustiSe();
-    void KrajStartStop();
     // After the end of a run the monkeys run off the field.
     void PobegniMajmuni() { animacijaZaKraj_ = true; }
+    bool animacijaZaKrajIgre() const { return animacijaZaKraj_; }
     bool projektilULetu() const { return projektil_ != nullptr; }
     float ugaoProjektila() const { return ugao_; }
     engine::GameObject* projektil() const { return projektil_; }
-    float smerMajmuna(int i) const { return smerMajmuna_[std::size_t(i)]; }
-    bool staniMajmun(int i) const { return staniMajmun_[std::size_t(i)]; }
 
-    // Sound ids in the scene's bank.
-    static constexpr int kDugme = 0, kBacanje = 26, kPogodak = 29, kKraj = 11, kSmanjen = 45, kBomba = 27,
-                         kVracen = 57;
+    // The monkey's named animation ("MajmunEfekat", "MajmunPromasen", ...).
+    void Animiraj(int i, const char* stanje) const;
+    void Hodaju(bool on) const;
 
 private:
     void Zvuk(int id) const;
+    void Stani(int id) const;
     void PrikaziNapunjen() const;
     void Velicina(int i, bool mali);
-    void PomeriMajmune(float dt);
-    void Granica(int i);
     void Efekat(engine::GameObject* g) const;
     ScreenPicker dodir_;
     engine::GameObject* projektil_ = nullptr;
     MajmuniIgra::Hitac hitac_ = MajmuniIgra::Hitac::Banana;
     float ugao_ = 0;
-    std::array<float, 2> smerMajmuna_{1, -1};
-    std::array<bool, 2> staniMajmun_{false, false};
-    std::array<float, 2> korekcija_{1, 1};
-    bool prviUdario_ = false;
     bool animacijaZaKraj_ = false;
 };

@@ -78,11 +78,14 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
 
 TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
     TempDir dir;
-    std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n";
+    std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n"
+                                         "expect-file gone.png\nexpect-no-file prefs.sqlite\n";
     std::string err;
     EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + dir.path.string() + " --script " + (dir.path / "s.txt").string(), &err), 1);
     EXPECT_NE(err.find("line 2: expect-pref coinsCount > 7 failed: actual 5"), std::string::npos) << err;
     EXPECT_NE(err.find("line 3: expect-pref gone == 1 failed: actual (no such key)"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 4: expect-file gone.png failed: the file is not there"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 5: expect-no-file prefs.sqlite failed: the file is there"), std::string::npos) << err;
 }
 
 TEST(ScenarioBinary, BadOptionsAreRefused) {
@@ -223,6 +226,25 @@ TEST_F(RunnerFixture, SendParsesIntThenDecimalThenText) {
     EXPECT_EQ(p->i, 42);
     EXPECT_FLOAT_EQ(p->f, 3.0f);
     EXPECT_EQ(p->s, "Srpski jezik");
+}
+
+TEST_F(RunnerFixture, SendReachesAnObjectWhoseNameHasBlanksInQuotes) {
+    struct Probe : Component {
+        Probe() {
+            Expose("Tap", &Probe::Tap);
+            Expose("S", &Probe::S);
+        }
+        void Tap() { ++taps; }
+        void S(std::string v) { s = std::move(v); }
+        int taps = 0;
+        std::string s;
+    };
+    auto* p = e.CreateObject("Full Screen (6) - Probe")->AddComponent<Probe>();
+    EXPECT_EQ(Run("send \"Full Screen (6) - Probe\" Tap\nsend \"Full Screen (6) - Probe\" S two words\n"), 0);
+    EXPECT_EQ(p->taps, 1);
+    EXPECT_EQ(p->s, "two words");
+    EXPECT_EQ(Run("send \"Full Screen (6) - Probe Tap\n"), 2) << "a name without its closing quote";
+    EXPECT_EQ(p->taps, 1);
 }
 
 }  // namespace

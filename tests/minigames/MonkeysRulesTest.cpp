@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "minigames/monkeys/MajmuniIgra.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 using H = MajmuniIgra::Hitac;
 using I = MajmuniIgra::Ishod;
+
+const std::function<bool()> kNoVideo = [] { return false; };
 
 struct Rolls {
     std::deque<int> left;
@@ -87,7 +90,7 @@ TEST(MonkeysRules, TheNextShotFollowsTheRolls) {
         ThrowUntil(g, c.throwsBefore);
         r.left.assign(c.rolls.begin(), c.rolls.end());
         EXPECT_EQ(g.Baci(), H::Banana);
-        EXPECT_EQ(g.Dodir(H::Banana, "MajmunGore", false), I::Novcici);
+        EXPECT_EQ(g.Dodir(H::Banana, "MajmunGore", kNoVideo), I::Novcici);
         EXPECT_EQ(g.napunjen(), c.next);
         EXPECT_EQ(g.StartStopNivo, c.stopAndGo);
         EXPECT_FALSE(g.blokirajPucanje);
@@ -120,7 +123,7 @@ TEST(MonkeysRules, ContactsScoreByShotAndTarget) {
         const int who = std::string_view(c.target).find("Dole") != std::string_view::npos ? 1 : 0;
         g.smanjen[who] = c.small;
         g.Baci();
-        EXPECT_EQ(g.Dodir(c.shot, c.target, false), c.outcome);
+        EXPECT_EQ(g.Dodir(c.shot, c.target, kNoVideo), c.outcome);
         EXPECT_EQ(g.coinsBroj, c.coins);
         EXPECT_EQ(g.smanjen[who], c.smallAfter);
         EXPECT_EQ(g.krajIgre, c.outcome == I::Kraj);
@@ -132,7 +135,7 @@ TEST(MonkeysRules, AStrayContactOpensThrowingAgain) {
     MajmuniIgra g(r.Source());
     g.Baci();
     ASSERT_FALSE(g.MozeDaBaci(false, false));
-    EXPECT_EQ(g.Dodir(H::Banana, "Lisce", false), I::Nista);
+    EXPECT_EQ(g.Dodir(H::Banana, "Lisce", kNoVideo), I::Nista);
     EXPECT_TRUE(g.MozeDaBaci(false, false));
     EXPECT_EQ(g.coinsBroj, 0);
     EXPECT_FALSE(g.krajIgre);
@@ -151,29 +154,40 @@ TEST(MonkeysRules, TapsAreRefusedWhileTheGameCannotThrow) {
 TEST(MonkeysRules, TheReviveKeepsThrowingBlockedUntilAnswered) {
     Rolls r;
     MajmuniIgra g(r.Source());
+    int checks = 0;
+    const std::function<bool()> video = [&checks] {
+        ++checks;
+        return true;
+    };
     g.Baci();
-    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDole", true), I::PonudaOzivlj);
+    g.Dodir(H::Banana, "MajmunGore", video);
+    EXPECT_EQ(checks, 0) << "a hit asks nothing";
+    g.Baci();
+    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDole", video), I::PonudaOzivlj);
+    EXPECT_EQ(checks, 1);
     EXPECT_TRUE(g.blokirajPucanje);
     EXPECT_FALSE(g.MozeDaBaci(false, false));
     EXPECT_FALSE(g.krajIgre);
     g.Ozivljen();
     EXPECT_TRUE(g.MozeDaBaci(false, false));
-    EXPECT_EQ(g.scoreBroj, 1);
-    // The offer comes once a run: the next miss ends it, video or not.
+    EXPECT_EQ(g.scoreBroj, 2);
+    // The offer comes once a run: the next miss ends it, video or not (the hub is
+    // asked all the same).
     g.Baci();
-    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDole", true), I::Kraj);
+    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDole", video), I::Kraj);
+    EXPECT_EQ(checks, 2);
 }
 
 TEST(MonkeysRules, TheRunEndsOnceAndPaysOnce) {
     Rolls r;
     MajmuniIgra g(r.Source());
     g.Baci();
-    g.Dodir(H::Banana, "MajmunGore", false);
+    g.Dodir(H::Banana, "MajmunGore", kNoVideo);
     g.Baci();
-    g.Dodir(H::Bomba, "GranicaDesno", false);
+    g.Dodir(H::Bomba, "GranicaDesno", kNoVideo);
     ASSERT_EQ(g.coinsBroj, 3);
     g.Baci();
-    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDesno", false), I::Kraj);
+    EXPECT_EQ(g.Dodir(H::Banana, "GranicaDesno", kNoVideo), I::Kraj);
     EXPECT_FALSE(g.Kraj());
     EXPECT_EQ(g.Isplata(), 3);
     EXPECT_EQ(g.Isplata(), 0);

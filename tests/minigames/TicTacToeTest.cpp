@@ -16,6 +16,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "minigames/tictactoe/GlavnaSve.hpp"
+#include "minigames/tictactoe/IksOksXML.hpp"
 #include "minigames/tictactoe/IksOksPravila.hpp"
 #include "minigames/tictactoe/Manager.hpp"
 #include "minigames/tictactoe/Manager2P.hpp"
@@ -96,8 +97,9 @@ struct Scene : coretest::UtcZone {
         c.startUnixSeconds = coretest::kStart;
         return c;
     }
-    explicit Scene(std::vector<int> firstDraws = {50}) : e(Config()) {
+    explicit Scene(std::vector<int> firstDraws = {50}, const char* language = nullptr) : e(Config()) {
         scenes::RegisterAll(e.sceneTable());
+        if (language) engine::PlayerPrefs::SetString("language", language);
         e.LoadSceneNow(5);
         draws.left.assign(firstDraws.begin(), firstDraws.end());
         single().slucajno = draws.Source();
@@ -339,6 +341,25 @@ TEST(TicTacToeScene, TheScreensButtonsSwitchScreensAndExitShowsTheLoader) {
     EXPECT_TRUE(s.Shown("LoaderGoogleGlavna"));
     s.Seconds(2);
     EXPECT_EQ(s.e.activeScene(), 1);
+}
+
+// The texts come in the player's language, and again whenever the game screen
+// comes back (a language chosen meanwhile shows there).
+TEST(TicTacToeScene, TextsFollowThePlayersLanguageEachTimeTheGameScreenShows) {
+    Scene s({50}, "Nemacki");
+    auto text = [&s](const std::string& path) { return s.Obj(path)->GetComponent<engine::TextMesh>()->text; };
+    const std::string single = "GLAVNI/IgraEkran/Singleplayer/Poruka/";
+    EXPECT_EQ(text(single + "PorukaX/Tekst"), "Gewonnen!");
+    EXPECT_EQ(text(single + "PorukaY/Tekst"), "Verloren!");
+    EXPECT_EQ(text(single + "DugmeOK/Label"), "Nochmal spielen");
+    EXPECT_EQ(text("GLAVNI/IgraEkran/Multiplayer/Poruka/PorukaX/Tekst"), "Spieler 1");
+    EXPECT_EQ(text("GLAVNI/IgraEkran/Multiplayer/GornjiMulti/TurnZnakY/Potez"), "Du bist dran");
+    EXPECT_EQ(text("GLAVNI/IgraEkran/Multiplayer/Poruka/NereshenoText"), "Unentschieden!");
+    EXPECT_EQ(s.Obj("GLAVNI/IgraEkran")->GetComponent<IksOksXML>()->loaded(), 9);
+    engine::PlayerPrefs::SetString("language", "Francuski");
+    s.Tap("Stats");
+    s.Tap("Nazad");
+    EXPECT_EQ(text(single + "PorukaX/Tekst"), "Gagné !");
 }
 
 }  // namespace

@@ -47,6 +47,22 @@ TEST(Links, OnlyHttpHttpsAndMailtoAddressesAreOpened) {
     }
 }
 
+TEST(Links, AnAppLinkIsAnAppsOwnSchemeNeverAWebMailFileOrScriptOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {"tg://resolve?domain=vellopgames", true},   {"https://vellop.example.org", false},
+        {"mailto:someone@example.org", false},        {"javascript://alert(1)", false},
+        {"file:///etc/passwd", false},                {"TG://resolve?domain=x", false},
+        {"tg://resolve?domain=a b", false},            {"tg://", false},
+        {"", false},                                  {"resolve?domain=x", false},
+    };
+    for (const auto& [url, allowed] : cases) {
+        EXPECT_EQ(platform::IsAllowedAppLink(url), allowed) << url;
+        platform::RecordingLinks links;
+        EXPECT_EQ(links.OpenAppLink(url), allowed) << url;
+        EXPECT_EQ(links.opened.size(), allowed ? 1u : 0u) << url;
+    }
+}
+
 TEST(Links, TheStoreAndLegalPagesComeFromTheSettings) {
     LoneHub h;
     h.doubles.settings->Set("store_page_url", "https://store.example.org/vellop");
