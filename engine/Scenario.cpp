@@ -439,9 +439,11 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
-    if (cmd == "tap-object") {
-        if (w.empty()) return "tap-object needs an object name";
+    if (cmd == "tap-object" || cmd == "tap-object-if-shown") {
+        if (w.empty()) return cmd + " needs an object name";
         GameObject* g = engine_.Find(a.rest);
+        // For what the game may or may not show (a revive offer depends on a video being ready).
+        if (!g && cmd == "tap-object-if-shown") return {};
         if (!g) return "no shown object named " + a.rest;
         const Camera* cam = CameraFor(engine_, *g);
         if (!cam) return "no camera shows " + a.rest;
