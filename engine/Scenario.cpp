@@ -13,6 +13,7 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Resources.hpp"
 
 namespace engine {
 
@@ -492,6 +493,20 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             failures_++;
             err_("line " + std::to_string(line) + ": expect-pref " + key + " " + op + " " + value +
                  " failed: actual " + actual);
+        }
+        return {};
+    }
+    if (cmd == "expect-file" || cmd == "expect-no-file") {
+        if (w.size() != 1) return cmd + " needs one PATH inside the data folder";
+        if (!Resources::IsSafeRelative(w[0])) return cmd + ": " + w[0] + " is not a path inside the data folder";
+        if (engine_.config().dataDir.empty()) return cmd + " needs --data-dir";
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::path(engine_.config().dataDir) / w[0];
+        const bool there = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
+        if (there != (cmd == "expect-file")) {
+            failures_++;
+            err_("line " + std::to_string(line) + ": " + cmd + " " + w[0] + " failed: the file is " +
+                 (there ? "there" : "not there"));
         }
         return {};
     }
