@@ -9,6 +9,7 @@
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Resources.hpp"
 #include "engine/SilentAudio.hpp"
 
 namespace engine {
@@ -607,7 +608,24 @@ void Engine::Step(double realSeconds) {
     });
 }
 
+bool Engine::CaptureScreenshot(std::string_view relative) {
+    if (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
+    if (config_.dataDir.empty()) {
+        Log::Warning("screen capture: there is no data folder to write ", relative, " into");
+        return false;
+    }
+    if (!Resources::IsSafeRelative(relative)) {
+        Log::Warning("screen capture: refused a file name outside the data folder");
+        return false;
+    }
+    captureRequests_.push_back((std::filesystem::path(config_.dataDir) / std::string(relative)).string());
+    return true;
+}
+
 void Engine::FinishFrame() {
+    // A capture the frame loop did not take had no backend drawing this frame.
+    for (const std::string& file : TakeCaptureRequests())
+        Log::Warning("screen capture: nothing drew this frame; ", file, " is not written");
     ResumeTasks(WaitKind::EndOfFrame);
     for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
         if (it->first <= time_.time + kTimeEpsilon) {

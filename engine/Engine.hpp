@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioOutput.hpp"
@@ -171,6 +172,15 @@ public:
     PhysicsWorld2D& physics2D();
     int NextVoiceId() { return ++lastVoice_; }
 
+    // ---- screen capture ----
+    // Asks for this frame, once drawn, as a PNG file at `relative` inside the data
+    // folder (a leading "/" is allowed). False, with a log line, for a name that would
+    // leave the folder or when there is no data folder. The file appears only if the
+    // backend draws pixels: a frame nothing drew is dropped with a warning.
+    bool CaptureScreenshot(std::string_view relative);
+    // The files asked for since the last call; the frame loop hands them to the backend.
+    std::vector<std::string> TakeCaptureRequests() { return std::exchange(captureRequests_, {}); }
+
     // ---- used by components ----
     void ScheduleInvoke(Component* c, const std::string& method, double delay, double period);
     void CancelInvokes(Component* c, const std::string* method);
@@ -262,6 +272,7 @@ private:
     std::unique_ptr<PhysicsWorld2D> physics2D_;
     std::vector<std::function<void(int)>> sceneLoadedHooks_;
     std::vector<MissedCall> missedCalls_;
+    std::vector<std::string> captureRequests_;
 
     bool building_ = false;
     std::vector<GameObject*> builtObjects_;

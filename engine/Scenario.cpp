@@ -1,6 +1,7 @@
 #include "engine/Scenario.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Resources.hpp"
 
 namespace engine {
 
@@ -374,6 +376,25 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
+    if (cmd == "hold-key") {
+        // Held over game time, as a player holds A or D to tilt.
+        if (auto e = need(2); !e.empty()) return e;
+        KeyCode k;
+        if (w[0] == "a") k = KeyCode::A;
+        else if (w[0] == "d") k = KeyCode::D;
+        else if (w[0] == "left") k = KeyCode::LeftArrow;
+        else if (w[0] == "right") k = KeyCode::RightArrow;
+        else if (w[0] == "space") k = KeyCode::Space;
+        else return "hold-key needs a, d, left, right or space";
+        double s;
+        if (!ParseDuration(w[1], s)) return "hold-key needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+        engine_.input().QueueKey(k, true);
+        const long n = std::max(1L, long(std::ceil(s / backend_.NextFrameSeconds() - 1e-9)));
+        for (long i = 0; i < n && !engine_.quitRequested(); ++i) StepFrame();
+        engine_.input().QueueKey(k, false);
+        StepFrame();
+        return {};
+    }
     if (cmd == "send") {
         // A name with blanks is written in double quotes.
         if (!a.rest.empty() && a.rest[0] == '"') {
@@ -472,6 +493,20 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             failures_++;
             err_("line " + std::to_string(line) + ": expect-pref " + key + " " + op + " " + value +
                  " failed: actual " + actual);
+        }
+        return {};
+    }
+    if (cmd == "expect-file" || cmd == "expect-no-file") {
+        if (w.size() != 1) return cmd + " needs one PATH inside the data folder";
+        if (!Resources::IsSafeRelative(w[0])) return cmd + ": " + w[0] + " is not a path inside the data folder";
+        if (engine_.config().dataDir.empty()) return cmd + " needs --data-dir";
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::path(engine_.config().dataDir) / w[0];
+        const bool there = std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
+        if (there != (cmd == "expect-file")) {
+            failures_++;
+            err_("line " + std::to_string(line) + ": " + cmd + " " + w[0] + " failed: the file is " +
+                 (there ? "there" : "not there"));
         }
         return {};
     }

@@ -3,6 +3,8 @@
 // draws it; a sprite without art is drawn as a placeholder shape of its colour.
 #include <string>
 
+#include "engine/Texture2D.hpp"
+
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
@@ -19,6 +21,8 @@ public:
     // Size in world units; zero takes the art's size at pixelsPerUnit.
     Vec2 size{};
     float pixelsPerUnit = 100;
+    // A picture made at run time (a photo), drawn in place of the art when set.
+    TexturePtr texture;
 };
 
 }  // namespace engine

@@ -154,6 +154,17 @@ HudRefs BuildHud(Engine& e, GameObject* parent, Camera* camera) {
     Sprite(settings, "Hud/settings", {0.66f, 0.66f}, {0.55f, 0.6f, 0.7f, 1}, 22);
     Button(settings, B::SettingsBut, {0.7f, 0.7f}, out);
     settings->AddComponent<AlignLeftWithOffset>()->offset = 0.5f;
+
+    // The camera beside the gear: a photo of the room as it is, without the HUD.
+    GameObject* shot = Object(e, "ScreenshotBut", {-1.4f, -4.25f, 0}, hud);
+    Sprite(shot, "Hud/camera", {0.7f, 0.7f}, Color::White(), 22);
+    Button(shot, B::ScreenshotBut, {0.72f, 0.72f}, out);
+    shot->AddComponent<AlignLeftWithOffset>()->offset = 1.3f;
+    out.screenshotButton = shot;
+    GameObject* record = Object(e, "RecordVideosBut", {-1.4f, -3.4f, 0}, hud);
+    Sprite(record, "Hud/record", {0.6f, 0.6f}, Color::White(), 22);
+    Button(record, B::RecordVideosBut, {0.62f, 0.62f}, out);
+    out.recordButton = record;
     return out;
 }
 

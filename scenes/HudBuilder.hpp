@@ -27,6 +27,8 @@ struct HudRefs {
     engine::TextMesh* coinsText = nullptr;
     CoinsHolderButton* coinsHolder = nullptr;
     std::vector<MainInterfaceButton*> buttons;
+    engine::GameObject* screenshotButton = nullptr;  // the camera
+    engine::GameObject* recordButton = nullptr;      // video recording, kept hidden
 };
 
 // Builds the HUD under `parent`, laid out for `camera`.

@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
+#include "scenes/ShareImageBuilder.hpp"
 #include "services/Comunication.hpp"
 #include "services/FirebaseSve.hpp"
 #include "services/ControlNotifications.hpp"
@@ -233,6 +234,12 @@ void BuildMainScene(Engine& e) {
     BuildSubscribeScreen(e, house.panels[17], cam, cf, texts);
     BuildDecorScreens(e, decor, house, hud, cf, &energyObj->transform(), coins, roomControls);
     BuildNativeInterstitial(e, cam);
+    // The camera and the photo screen: photos show the room and the pet, not the controls.
+    std::vector<GameObject*> hiddenInPhotos = {hud.root};
+    for (GameObject* controls : house.roomInterfaces)
+        if (Transform* decor = controls ? controls->transform().Find("RoomDecorBut") : nullptr)
+            hiddenInPhotos.push_back(&decor->gameObject());
+    BuildPhotoScreen(e, house.panels[7], cam, cf, energyObj, hiddenInPhotos, hud.recordButton);
     // Keep this last: the gate holds back what was built before this line.
     HoldBackUntilGate(e, gate, firstContentRoot, camObj);
 }

@@ -51,7 +51,7 @@ TextMesh* Label(Engine& e, const std::string& name, const std::string& text, Vec
 
 AudioSource* Sound(GameObject* bank, const char* clip) {
     auto* s = bank->AddComponent<AudioSource>();
-    s->clip = Resources::LoadClip(std::string("Sounds/") + clip + ".wav");
+    s->clip = Resources::LoadClip(std::string("Sounds/") + clip);
     return s;
 }
 

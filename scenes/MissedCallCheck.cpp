@@ -27,10 +27,7 @@ const std::vector<MissedCallCheck::Rule>& MissedCallCheck::Optional() {
 // Calls whose receiver belongs to a room still being built. Not optional: a strict run
 // names each of them, and an entry goes the moment its receiver lands.
 const std::vector<MissedCallCheck::Rule>& MissedCallCheck::KnownMissing() {
-    static const std::vector<Rule> rules = {
-        // The mini-games menu's row whose game is not in the build yet.
-        {"no scene", "9", "LoadScene", "the jump game's scene, until issue 32"},
-    };
+    static const std::vector<Rule> rules = {};
     return rules;
 }
 

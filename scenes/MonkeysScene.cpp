@@ -11,6 +11,8 @@
 #include "engine/Resources.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/CameraShake.hpp"
+#include "minigames/monkeys/GranicaDesno.hpp"
+#include "minigames/monkeys/GranicaLevo.hpp"
 #include "minigames/monkeys/KrajIgreEkran.hpp"
 #include "minigames/monkeys/KretanjeBanana.hpp"
 #include "minigames/monkeys/PauzaEkranMajmuni.hpp"
@@ -19,6 +21,8 @@
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
 #include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
+#include "minigames/monkeys/kretanjeMajmunaDole.hpp"
+#include "minigames/monkeys/kretanjeMajmunaGore.hpp"
 #include "minigames/monkeys/unisti.hpp"
 #include "minigames/monkeys/xmlParserMajmuni.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -138,6 +142,10 @@ MonkeyParts Monkey(Engine& e, const std::string& name, float y, GameObject* pare
     out.small->size = {kontrolaMajmuni::kMali, kontrolaMajmuni::kVisina};
     out.small->isTrigger = true;
     out.small->SetEnabled(false);
+    // Moved by its walk; a body of its own lets it meet the patrol limits.
+    auto* body = m->AddComponent<Rigidbody2D>();
+    body->gravityScale = 0;
+    body->fixedRotation = true;
     m->AddComponent<Animator>()->clips = clips;
     return out;
 }
@@ -226,6 +234,27 @@ void BuildMonkeysScene(Engine& e) {
     c->kolMajmun = {gore.normal, dole.normal};
     c->kolMajmunMali = {gore.small, dole.small};
     c->velicinaMajmuna = {gore.size, dole.size};
+    auto* hodGore = gore.root->AddComponent<kretanjeMajmunaGore>();
+    hodGore->desno = true;
+    hodGore->kolMajmun = gore.normal;
+    auto* hodDole = dole.root->AddComponent<kretanjeMajmunaDole>();
+    hodDole->levo = true;
+    hodDole->desno = false;
+    hodDole->kolMajmun = dole.normal;
+    c->kretanje = {hodGore, hodDole};
+    // The patrol limits, where the monkeys turn (the first to reach one waits
+    // there for the other); just past the field's edges, so only the monkeys meet them.
+    for (int side = 0; side < 2; ++side) {
+        GameObject* g = Object(e, side == 0 ? "KolGranicaLevo" : "KolGranicaDesno", {side == 0 ? -2.9f : 2.9f, 0, 0});
+        auto* box = g->AddComponent<BoxCollider2D>();
+        box->size = {0.3f, 8};
+        box->isTrigger = true;
+        GranicaMajmuna* border = side == 0 ? static_cast<GranicaMajmuna*>(g->AddComponent<GranicaLevo>())
+                                           : static_cast<GranicaMajmuna*>(g->AddComponent<GranicaDesno>());
+        border->majmunGore = hodGore;
+        border->majmunDole = hodDole;
+        border->glavna = c;
+    }
     // The edges, just outside the field.
     Edge(e, "GranicaGore", {0, 4.7f, 0}, {8, 1});
     Edge(e, "GranicaDole", {0, -4.7f, 0}, {8, 1});

@@ -16,6 +16,7 @@ void RegisterAll(engine::SceneTable& table) {
     table.Register(4, "Flappy", BuildFlappyScene);
     table.Register(6, "Spikes", BuildSpikesScene);
     table.Register(8, "WatchOut", BuildWatchOutScene);
+    table.Register(9, "Jump", BuildJumpScene);
     table.Register(kTestScene, "TestScene", BuildTestScene);
 }
 

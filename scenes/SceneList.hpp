@@ -25,5 +25,6 @@ void BuildFlappyScene(engine::Engine& engine);
 void BuildSpikesScene(engine::Engine& engine);
 void BuildWatchOutScene(engine::Engine& engine);
 void BuildSnakeScene(engine::Engine& engine);
+void BuildJumpScene(engine::Engine& engine);
 
 }  // namespace scenes

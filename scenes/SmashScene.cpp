@@ -51,7 +51,7 @@ TextMesh* Label(Engine& e, const std::string& name, Vec3 at, GameObject* parent,
 
 AudioSource* Sound(GameObject* bank, const char* clip, bool loop = false) {
     auto* s = bank->AddComponent<AudioSource>();
-    s->clip = Resources::LoadClip(std::string("Sounds/") + clip + ".wav");
+    s->clip = Resources::LoadClip(std::string("Sounds/") + clip);
     s->loop = loop;
     return s;
 }

@@ -48,7 +48,7 @@ TextMesh* Label(Engine& e, const std::string& name, Vec3 at, GameObject* parent,
 
 AudioSource* Sound(GameObject* bank, const char* clip) {
     auto* s = bank->AddComponent<AudioSource>();
-    s->clip = Resources::LoadClip(std::string("Sounds/") + clip + ".wav");
+    s->clip = Resources::LoadClip(std::string("Sounds/") + clip);
     return s;
 }
 

@@ -16,6 +16,7 @@ int PlatformPool::NamestiNaPoziciji(float x, float y) {
         slots_[i].x = x;
         slots_[i].y = y;
         slots_[i].UgasiSe = false;
+        ++slots_[i].placed;
         return static_cast<int>(i);
     }
     return -1;

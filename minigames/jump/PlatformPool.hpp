@@ -13,6 +13,8 @@ struct PoolSlot {
     bool UgasiSe = false;
     // The move animation's speed (speeding-up kinds grow it on every reuse).
     float speed = 1.0f;
+    // Counts the placements, so a scene can tell a slot taken again at once from one left standing.
+    unsigned placed = 0;
 };
 
 class PlatformPool {

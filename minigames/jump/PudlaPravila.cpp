@@ -16,6 +16,12 @@ bool PudlaPravila::Landed(float dx, float dy, float vy, float below, float side)
     return vy < 0.0f && -dy > below && std::fabs(dx) < side;
 }
 
+bool PudlaPravila::BlinkVisible(double left) {
+    if (left <= 0.0 || left > 1.0) return left > 0.0;
+    const double t = 1.0 - left;  // since the blinking began
+    return (t >= 0.1 && t < 0.2) || (t >= 0.4 && t < 0.6) || t >= 0.8;
+}
+
 bool PudlaPravila::Dupli(double now) const {
     // Every pick-up schedules its own end; the first end after the period
     // began switches it off.
@@ -122,7 +128,8 @@ PudlaPravila::Effect PudlaPravila::Contact(const std::string& name, At jumper, A
         return e;
     }
     if (name == "KrajIgre") {
-        if (Mrtav) return e;
+        // The revived jumper starts inside the end line it fell into.
+        if (Mrtav || Ozivljavanje(now)) return e;
         UbioGaMonster = false;
         e.counted = true;
         e.died = true;
@@ -144,7 +151,7 @@ PudlaPravila::Effect PudlaPravila::Contact(const std::string& name, At jumper, A
             e.setVy = true;
             e.vy = kBounce;
             e.switchOff = true;
-        } else if (Stit(now)) {
+        } else if (Zasticen(now)) {
             Add(kPoeniMonsterStit, now);
             e.counted = true;
         } else if (!Mrtav) {

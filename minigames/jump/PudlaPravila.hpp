@@ -1,6 +1,7 @@
 #pragma once
 // The jumper's rules apart from its body: which contact counts, the points it
 // pays, and the timed power-ups and flight windows, all on game time.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     void Add(int points, double now) { PoeniBroj += static_cast<float>(Dupli(now) ? points * 2 : points); }
 
     bool Stit(double now) const { return now < stitDo_; }
+    // What keeps monsters off: a shield, or the revive window's own protection.
+    bool Zasticen(double now) const { return Stit(now) || Ozivljavanje(now); }
     bool Magnet(double now) const { return now < magnetDo_; }
     bool Dupli(double now) const;
     bool FederAktivan(double now) const { return now < federDo_; }
@@ -98,7 +101,19 @@ public:
     void StitPokupljen(double now) { stitDo_ = now + DuzinaStit; }
     void MagnetPokupljen(double now) { magnetDo_ = now + DuzinaMagnet; }
     void DupliPokupljen(double now);
+    // A period ended by name before its time.
+    void PrekiniStit(double now) { stitDo_ = std::min(stitDo_, now); }
+    void PrekiniMagnet(double now) { magnetDo_ = std::min(magnetDo_, now); }
+    void PrekiniDupli(double now) { dupliEnds_.push_back(now); }
     void Ozivi(double now) { ozivljavanjeDo_ = now + 2.0; Mrtav = false; }
+
+    // A power-up's visual in its closing second: off, on, off, on, off, on at
+    // 0.1, 0.1, 0.2, 0.2, 0.2 s. `left` is the time to the power-up's end.
+    static bool BlinkVisible(double left);
+
+    // The end of each period, for the visuals.
+    double StitDo() const { return stitDo_; }
+    double MagnetDo() const { return magnetDo_; }
 
 private:
     double stitDo_ = -1.0, magnetDo_ = -1.0, federDo_ = -1.0, odskocnaDo_ = -1.0;

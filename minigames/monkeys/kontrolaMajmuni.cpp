@@ -15,6 +15,7 @@
 #include "minigames/frame/MiniGameHandBack.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/KretanjeBanana.hpp"
+#include "minigames/monkeys/KretanjeMajmuna.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
 #include "services/Comunication.hpp"
@@ -31,7 +32,6 @@ void Show(engine::GameObject* g, bool on) {
 
 kontrolaMajmuni::kontrolaMajmuni() {
     Expose("PustiSe", &kontrolaMajmuni::PustiSe);
-    Expose("KrajStartStop", &kontrolaMajmuni::KrajStartStop);
     slucajno = [rng = std::make_shared<std::mt19937>(std::random_device{}())](int n) {
         return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(*rng);
     };
@@ -163,6 +163,8 @@ void kontrolaMajmuni::PustiSe() {
 
 void kontrolaMajmuni::Velicina(int i, bool mali) {
     const std::size_t k = std::size_t(i);
+    KretanjeMajmuna* m = kretanje[k];
+    if (m && m->DrugaVarijanta) return;
     // The world rebuilds a body when its set of boxes changes, not when a box is
     // resized: the small monkey has a box of its own.
     if (kolMajmun[k] && kolMajmunMali[k] && !igra->krajIgre) {
@@ -171,7 +173,11 @@ void kontrolaMajmuni::Velicina(int i, bool mali) {
     }
     const float s = mali ? kMali / kNormalan : 1;
     if (velicinaMajmuna[k]) velicinaMajmuna[k]->SetLocalScale({s, s, 1});
-    korekcija_[k] = mali ? kKorekcijaMali : 1;
+    if (m) {
+        m->smanjen = mali;
+        m->korigovanjeBrzine = mali ? kKorekcijaMali : 1;
+        m->kolMajmun = mali ? kolMajmunMali[k] : kolMajmun[k];
+    }
 }
 
 void kontrolaMajmuni::Dodir(const std::string& ime) {
@@ -220,52 +226,4 @@ void kontrolaMajmuni::Dodir(const std::string& ime) {
     if (!upaliEkran) return;
     if (ishod == MajmuniIgra::Ishod::PonudaOzivlj) upaliEkran->PonudiOzivljavanje(h == MajmuniIgra::Hitac::Bomba);
     else if (ishod == MajmuniIgra::Ishod::Kraj) upaliEkran->KrajSekvenca();
-}
-
-void kontrolaMajmuni::KrajStartStop() { igra->zastaniStartStop = false; }
-
-void kontrolaMajmuni::Granica(int i) {
-    // The first monkey to reach a side waits there until the other reaches one.
-    if (!prviUdario_) {
-        prviUdario_ = true;
-        staniMajmun_[std::size_t(i)] = true;
-    }
-    staniMajmun_[std::size_t(1 - i)] = false;
-}
-
-void kontrolaMajmuni::PomeriMajmune(float dt) {
-    MajmuniIgra& g = *igra;
-    engine::GameObject* m[2] = {MajmunGore, MajmunDole};
-    const float brzina[2] = {g.brzinaMajmunaGore, g.brzinaMajmunaDole};
-    for (int i = 0; i < 2; ++i) {
-        if (!m[i]) continue;
-        engine::Vec3 p = m[i]->transform().localPosition();
-        const float pre = p.x;
-        const std::size_t k = std::size_t(i);
-        if (g.KretanjeMajmuna && g.gamePlay && !g.krajIgre && !g.pauza && !staniMajmun_[k] && !g.zastaniStartStop)
-            p.x += smerMajmuna_[k] * brzina[i] * korekcija_[k] * dt;
-        if (g.krajIgre && animacijaZaKraj_) p.x += smerMajmuna_[k] * 6 * dt;
-        if (!g.krajIgre) {
-            if (p.x <= -granicaMajmuna && smerMajmuna_[k] < 0) {
-                p.x = -granicaMajmuna;
-                smerMajmuna_[k] = 1;
-                Granica(i);
-                if (i == 0 && g.StartStopNivo && slucajno(100) <= 9) {
-                    g.zastaniStartStop = true;
-                    Invoke("KrajStartStop", 1.5);
-                }
-            } else if (p.x >= granicaMajmuna && smerMajmuna_[k] > 0) {
-                p.x = granicaMajmuna;
-                smerMajmuna_[k] = -1;
-                Granica(i);
-            }
-        }
-        if (i == 0 && ((pre < -0.1f) != (p.x < -0.1f) || (p.x >= -0.1f && p.x <= 0.1f))) prviUdario_ = false;
-        m[i]->transform().SetLocalPosition(p);
-    }
-}
-
-void kontrolaMajmuni::FixedUpdate() {
-    if (!igra) return;
-    PomeriMajmune(float(engine().time().fixedDeltaTime));
 }

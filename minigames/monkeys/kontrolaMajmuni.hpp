@@ -17,6 +17,7 @@ class Transform;
 class GameObject;
 class TextMesh;
 }
+class KretanjeMajmuna;
 class kontrolaEkrana;
 class kontrolaZvukaMajmuni;
 
@@ -52,8 +53,10 @@ public:
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     bool testmod = false;
-    // The monkeys turn at these limits.
-    float granicaMajmuna = 1.9f;
+    // Each monkey's walk along its row.
+    std::array<KretanjeMajmuna*, 2> kretanje{};
+    // A monkey has reached a side since the top one last crossed the middle.
+    bool prviUdario = false;
     float smer = -1;
     float ugaoSfere = 90;  // degrees; 90 points up
     bool stani = false;
@@ -66,7 +69,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     // A projectile's trigger contact with the named object (the field's edges, the
@@ -74,14 +76,12 @@ public:
     void Dodir(const std::string& ime);
     void Baci();
     void PustiSe();
-    void KrajStartStop();
     // After the end of a run the monkeys run off the field.
     void PobegniMajmuni() { animacijaZaKraj_ = true; }
+    bool animacijaZaKrajIgre() const { return animacijaZaKraj_; }
     bool projektilULetu() const { return projektil_ != nullptr; }
     float ugaoProjektila() const { return ugao_; }
     engine::GameObject* projektil() const { return projektil_; }
-    float smerMajmuna(int i) const { return smerMajmuna_[std::size_t(i)]; }
-    bool staniMajmun(int i) const { return staniMajmun_[std::size_t(i)]; }
 
     // The monkey's named animation ("MajmunEfekat", "MajmunPromasen", ...).
     void Animiraj(int i, const char* stanje) const;
@@ -92,16 +92,10 @@ private:
     void Stani(int id) const;
     void PrikaziNapunjen() const;
     void Velicina(int i, bool mali);
-    void PomeriMajmune(float dt);
-    void Granica(int i);
     void Efekat(engine::GameObject* g) const;
     ScreenPicker dodir_;
     engine::GameObject* projektil_ = nullptr;
     MajmuniIgra::Hitac hitac_ = MajmuniIgra::Hitac::Banana;
     float ugao_ = 0;
-    std::array<float, 2> smerMajmuna_{1, -1};
-    std::array<bool, 2> staniMajmun_{false, false};
-    std::array<float, 2> korekcija_{1, 1};
-    bool prviUdario_ = false;
     bool animacijaZaKraj_ = false;
 };

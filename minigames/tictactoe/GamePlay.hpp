@@ -6,7 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
-#include "minigames/tictactoe/IksOksDodir.hpp"
+#include "minigames/frame/ScreenPicker.hpp"
 
 namespace engine {
 class GameObject;
@@ -26,5 +26,5 @@ public:
     void Update() override;
 
 private:
-    IksOksDodir dodir_;
+    ScreenPicker dodir_;
 };

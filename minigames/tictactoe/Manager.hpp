@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "minigames/tictactoe/IksOksDodir.hpp"
+#include "minigames/frame/ScreenPicker.hpp"
 #include "minigames/tictactoe/IksOksPravila.hpp"
 #include "minigames/tictactoe/IksOksSlike.hpp"
 
@@ -80,6 +80,6 @@ private:
     void PrikaziNovcanik() const;
     void Marker(int i) const;
     void Zvuk(int id) const;
-    IksOksDodir dodir_;
+    ScreenPicker dodir_;
     bool pokrenut_ = false;
 };

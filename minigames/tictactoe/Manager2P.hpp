@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "minigames/tictactoe/IksOksDodir.hpp"
+#include "minigames/frame/ScreenPicker.hpp"
 #include "minigames/tictactoe/IksOksPravila.hpp"
 #include "minigames/tictactoe/IksOksSlike.hpp"
 
@@ -54,6 +54,6 @@ private:
     void KrajMeca(int pobednik);  // kX, kO, or kPrazno for a draw
     void Potez() const;
     void Zvuk(int id) const;
-    IksOksDodir dodir_;
+    ScreenPicker dodir_;
     bool cekaNovu_ = false;
 };

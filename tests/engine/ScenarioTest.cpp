@@ -78,11 +78,14 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
 
 TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
     TempDir dir;
-    std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n";
+    std::ofstream(dir.path / "s.txt") << "set-pref coinsCount int 5\nexpect-pref coinsCount > 7\nexpect-pref gone == 1\n"
+                                         "expect-file gone.png\nexpect-no-file prefs.sqlite\n";
     std::string err;
     EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + dir.path.string() + " --script " + (dir.path / "s.txt").string(), &err), 1);
     EXPECT_NE(err.find("line 2: expect-pref coinsCount > 7 failed: actual 5"), std::string::npos) << err;
     EXPECT_NE(err.find("line 3: expect-pref gone == 1 failed: actual (no such key)"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 4: expect-file gone.png failed: the file is not there"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 5: expect-no-file prefs.sqlite failed: the file is there"), std::string::npos) << err;
 }
 
 TEST(ScenarioBinary, BadOptionsAreRefused) {

@@ -134,6 +134,28 @@ TEST(JumperRules, MonsterKillsFromTheSideUnlessShieldedOrFlying) {
     EXPECT_FALSE(flying.LetiIliOzivljava(2.2));
 }
 
+// The two revive seconds protect from monsters and from the end line the jumper
+// was frozen in; a shield picked up meanwhile protects until its own end.
+TEST(JumperRules, TheReviveWindowProtectsAndAShieldTakenInItKeepsItsOwnEnd) {
+    PudlaPravila p;
+    p.Ozivi(10.0);
+    EXPECT_FALSE(p.Contact("KrajIgre", At{0, 0}, At{0, -0.3f}, 40.0f, 10.5).died);
+    EXPECT_FALSE(p.Contact("Monster", At{0, 0}, At{0.3f, 0.0f}, 30.0f, 11.0).died);
+    p.StitPokupljen(11.5);
+    EXPECT_FALSE(p.Contact("Monster", At{0, 0}, At{0.3f, 0.0f}, 5.0f, 13.0).died) << "past the window, the shield holds";
+    EXPECT_TRUE(p.Contact("KrajIgre", At{0, 0}, At{0, -0.3f}, -5.0f, 12.5).died);
+}
+
+// A power-up's visual blinks through its last second, then stays off.
+TEST(JumperRules, TheClosingBlink) {
+    const struct {
+        double left;
+        bool shown;
+    } table[] = {{3.0, true}, {1.01, true}, {0.95, false}, {0.85, true}, {0.7, false}, {0.5, true},
+                 {0.3, false}, {0.1, true}, {0.0, false}, {-1.0, false}};
+    for (const auto& c : table) EXPECT_EQ(PudlaPravila::BlinkVisible(c.left), c.shown) << c.left;
+}
+
 TEST(JumperRules, MagnetReachesOnlyCoinsAndBones) {
     const struct {
         const char* name;

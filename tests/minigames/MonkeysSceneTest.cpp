@@ -20,6 +20,7 @@
 #include "engine/TextMesh.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/monkeys/KretanjeBanana.hpp"
+#include "minigames/monkeys/KretanjeMajmuna.hpp"
 #include "minigames/monkeys/kontrolaEkrana.hpp"
 #include "minigames/monkeys/kontrolaMajmuni.hpp"
 #include "minigames/monkeys/kontrolaZvukaMajmuni.hpp"
@@ -146,6 +147,9 @@ TEST(MonkeysScene, TheReviveHoldsThrowingUntilTheWatchedVideoAnswersIt) {
     m.Seconds(0.2);
     ASSERT_EQ(m.screens().prikazan(), kontrolaEkrana::kOzivljavanje);
     EXPECT_FALSE(m.music().isPlaying()) << "the music waits under the offer";
+    const float angle = m.game().ugaoSfere;
+    m.Seconds(0.2);
+    EXPECT_FLOAT_EQ(m.game().ugaoSfere, angle) << "and so does the launcher";
     m.TapField();
     EXPECT_EQ(m.game().igra->brojMetkova, 1);
     m.Tap("YesDugme");
@@ -403,6 +407,50 @@ TEST(MonkeysScene, TheScreensSpeakThePlayersLanguage) {
     m.Seconds(2.1);
     EXPECT_EQ(text("KrajEkran", "Naslov"), "Spiel vorbei");
     EXPECT_EQ(text("KrajEkran", "CoinsNaslov"), "Münzen");
+}
+
+TEST(MonkeysScene, TheFirstMonkeyToReachASideWaitsForTheOther) {
+    Monkeys m;
+    m.Play();
+    KretanjeMajmuna& top = *m.game().kretanje[0];
+    KretanjeMajmuna& bottom = *m.game().kretanje[1];
+    // Walking as from throw 10, the bottom monkey nearer its side (left).
+    m.game().igra->KretanjeMajmuna = true;
+    m.game().igra->brzinaMajmunaGore = m.game().igra->brzinaMajmunaDole = 1.8f;
+    m.game().MajmunDole->transform().SetLocalPosition({-1.0f, -2.55f, 0});
+    m.Seconds(0.8);
+    EXPECT_TRUE(bottom.stani) << "at the left limit, waiting";
+    EXPECT_EQ(bottom.smer, 1);
+    const float waitedAt = m.game().MajmunDole->transform().localPosition().x;
+    EXPECT_LT(waitedAt, -1.8f);
+    EXPECT_FALSE(top.stani);
+    EXPECT_EQ(top.smer, 1);
+    m.Seconds(0.5);  // the top one reaches the right limit and releases it
+    EXPECT_EQ(top.smer, -1);
+    EXPECT_FALSE(top.stani);
+    EXPECT_FALSE(bottom.stani);
+    EXPECT_GT(m.game().MajmunDole->transform().localPosition().x, waitedAt);
+}
+
+TEST(MonkeysScene, StopAndGoHaltsBothMonkeysAfterTheTopOneTurnsLeft) {
+    Monkeys m;
+    m.Play();
+    m.game().slucajno = [](int) { return 0; };  // the shortest wait, and the halt rolled
+    m.game().igra->KretanjeMajmuna = true;
+    m.game().igra->StartStopNivo = true;
+    m.game().kretanje[0]->smer = -1;
+    m.game().MajmunGore->transform().SetLocalPosition({-1.5f, 2.55f, 0});
+    m.Seconds(0.5);  // at the left limit by now
+    EXPECT_EQ(m.game().kretanje[0]->smer, 1);
+    EXPECT_FALSE(m.game().igra->zastaniStartStop);
+    m.Seconds(0.4);
+    ASSERT_TRUE(m.game().igra->zastaniStartStop);
+    const float x = m.game().MajmunDole->transform().localPosition().x;
+    m.Seconds(1.0);
+    EXPECT_FLOAT_EQ(m.game().MajmunDole->transform().localPosition().x, x) << "both halt";
+    m.Seconds(0.6);
+    EXPECT_FALSE(m.game().igra->zastaniStartStop);
+    EXPECT_NE(m.game().MajmunDole->transform().localPosition().x, x);
 }
 
 }  // namespace

@@ -50,16 +50,6 @@ TEST(MiniGamesMenu, AGameRowLoadsItsSceneAtOnce) {
     }
 }
 
-TEST(MiniGamesMenu, AGameNotInTheBuildSaysSoAndStaysInTheMenu) {
-    Menu m;
-    screenstest::Warnings w;
-    m.TapRow(7);
-    EXPECT_EQ(m.e.activeScene(), 1);
-    EXPECT_FALSE(ConstSet::startedMiniGame);
-    EXPECT_EQ(m.ShownPanel(), 4);
-    EXPECT_TRUE(w.Has("scene 9"));
-}
-
 // A tired pet gets the too-tired dialog; with a potion it drinks and the game
 // chosen starts, without one the shop opens and no game starts.
 TEST(MiniGamesMenu, ATiredPetGetsTheDialogAndItsPotionStartsTheGame) {

@@ -29,7 +29,8 @@ void HeadlessBackend::Render(Engine& engine) {
                 case DrawItem::Kind::Sprite:
                     d.object.assign(item.sprite->gameObject().Path());
                     d.kind.assign("sprite");
-                    d.content.assign(item.sprite->sprite);
+                    if (item.sprite->texture) d.content.assign("picture:" + item.sprite->texture->name());
+                    else d.content.assign(item.sprite->sprite);
                     d.color = item.sprite->color;
                     break;
                 case DrawItem::Kind::Text:

@@ -58,6 +58,8 @@ void AddQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const SDL_FP
 SdlBackend::SdlBackend(SdlOptions options) : options_(options) {}
 
 SdlBackend::~SdlBackend() {
+    for (auto& [id, p] : pictures_) SDL_DestroyTexture(p.texture);
+    pictures_.clear();
     if (accelerometer_) SDL_SensorClose(accelerometer_);
     if (sensorInit_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     text_.reset();
@@ -258,8 +260,50 @@ void SdlBackend::FlushBatch() {
     batchTexture_ = nullptr;
 }
 
+SDL_Texture* SdlBackend::Uploaded(const TexturePtr& picture) {
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) return nullptr;
+    auto it = pictures_.find(picture->id());
+    if (it == pictures_.end()) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width(),
+                                           picture->height());
+        if (!t) {
+            Log::Warning("picture ", picture->name(), ": no texture: ", SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(t, nullptr, picture->pixels().data(), picture->width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = pictures_.emplace(picture->id(), Picture{picture, t, 0}).first;
+    }
+    it->second.lastFrame = drawnFrames_;
+    return it->second.texture;
+}
+
+void SdlBackend::ReleaseUnseenPictures() {
+    ++drawnFrames_;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.source.expired() || drawnFrames_ - it->second.lastFrame > SpriteArt::kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float screenH) {
     const SpriteRenderer& s = *item.sprite;
+    if (s.texture) {
+        // A picture made at run time fills the sprite's box, stretched as art is.
+        Vec2 box = s.size.x > 0 && s.size.y > 0 ? s.size : Vec2{1, 1};
+        const Vec3 quad[4] = {{-box.x / 2, -box.y / 2, 0},
+                              {box.x / 2, -box.y / 2, 0},
+                              {box.x / 2, box.y / 2, 0},
+                              {-box.x / 2, box.y / 2, 0}};
+        SDL_FPoint at[4];
+        for (int i = 0; i < 4; ++i) at[i] = ToWindow(cam, item.world.MultiplyPoint(quad[i]), screenH);
+        if (SDL_Texture* t = Uploaded(s.texture)) Batch(t, at, ToSdl(s.color), s.flipX, s.flipY);
+        return;
+    }
     const ArtInfo& info = art_->Info(s.sprite);
     Vec2 size = s.size;
     if (size.x <= 0 || size.y <= 0) {
@@ -420,6 +464,7 @@ void SdlBackend::Draw(Engine& engine) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     art_->EndFrame();
+    ReleaseUnseenPictures();
 }
 
 void SdlBackend::Render(Engine& engine) {

@@ -2,12 +2,15 @@
 // The desktop backend: a window (or SDL's offscreen driver with the software
 // renderer, so the same frame gives the same pixels on every run), drawing of the
 // engine's render state, mouse-as-touch input, keys and tilt, sound and microphone.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "engine/Backend.hpp"
 #include "engine/RenderList.hpp"
+#include "engine/Texture2D.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -64,6 +67,17 @@ private:
     // draw flushes them first, so the order on screen stays the order of the list.
     void Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY);
     void FlushBatch();
+    // The texture of a picture made at run time, uploaded once and let go when the
+    // picture is gone or has not been drawn for a while.
+    SDL_Texture* Uploaded(const TexturePtr& picture);
+    void ReleaseUnseenPictures();
+    struct Picture {
+        std::weak_ptr<const Texture2D> source;
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    std::int64_t drawnFrames_ = 0;
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,4 @@
+#pragma once
+#include "minigames/monkeys/GranicaMajmuna.hpp"
+
+class GranicaLevo : public GranicaMajmuna {};

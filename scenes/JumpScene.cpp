@@ -1,0 +1,281 @@
+// Scene 9, jump: the pet bounces up an endless tower of platforms, steered by tilt.
+#include <string>
+
+#include "engine/Camera.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Physics.hpp"
+#include "minigames/frame/KrajIgrice.hpp"
+#include "minigames/frame/MiniGameTexts.hpp"
+#include "minigames/frame/PauseScript.hpp"
+#include "minigames/frame/ReviveEkranBase.hpp"
+#include "minigames/jump/Koska.hpp"
+#include "minigames/jump/KontrolaPlatformiNaSceni.hpp"
+#include "minigames/jump/MagnetColl.hpp"
+#include "minigames/jump/Oblak.hpp"
+#include "minigames/jump/PozadinskiDelovi.hpp"
+#include "minigames/jump/Prati.hpp"
+#include "minigames/jump/PratiKameruEnd.hpp"
+#include "minigames/jump/Pudla.hpp"
+#include "scenes/HouseBuilder.hpp"
+#include "scenes/MiniGameScreens.hpp"
+#include "scenes/SceneList.hpp"
+#include "scenes/SceneParts.hpp"
+
+namespace scenes {
+
+using namespace engine;
+using namespace parts;
+using namespace minigame;
+using V = KontrolaPlatformiNaSceni::Vrsta;
+
+namespace {
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Vec2 kPlatform{0.9f, 0.24f};
+constexpr float kCoinHeight = 0.85f;
+
+// A screen that follows the camera, at the same depth as it would stand without it.
+void OnCamera(GameObject* g, Camera* cam) {
+    g->transform().SetParent(&cam->gameObject().transform(), false);
+    Vec3 at = g->transform().localPosition();
+    at.z += 10;
+    g->transform().SetLocalPosition(at);
+}
+
+GameObject* Touchable(Engine& e, const std::string& name, Vec3 at, GameObject* parent, Vec2 box) {
+    GameObject* g = Object(e, name, at, parent);
+    auto* c = g->AddComponent<BoxCollider2D>();
+    c->size = box;
+    c->isTrigger = true;
+    return g;
+}
+
+GameObject* Coin(Engine& e, GameObject* parent, float lift) {
+    GameObject* coin = Touchable(e, "CoinJedan", {0, lift, -0.05f}, parent, {0.45f, 0.45f});
+    Sprite(coin, "Jump/coin", {0.42f, 0.42f}, kWhite, 9);
+    return coin;
+}
+
+// An authored pick-up a platform carries, standing on it.
+GameObject* Carried(Engine& e, GameObject* parent, const char* name, const char* art) {
+    GameObject* g = Touchable(e, name, {0, 0.45f, -0.05f}, parent, {0.5f, 0.5f});
+    Sprite(g, std::string("Jump/") + art, {0.5f, 0.5f}, kWhite, 9);
+    return g;
+}
+
+// A platform: its picture and, as a child, the landing surface whose name tells its kind.
+GameObject* Platform(Engine& e, GameObject* holder, const std::string& art, const char* surface) {
+    GameObject* p = Object(e, "Platforma", {0, -50, 0}, holder);
+    Sprite(p, "Jump/" + art, kPlatform, kWhite, 5);
+    Touchable(e, surface, {0, 0.04f, 0}, p, {kPlatform.x, 0.16f});
+    return p;
+}
+
+// What the authored ordinary platforms carry, by their place in the pool: coins
+// on many, and each timed pick-up on one.
+void OrdinaryLoad(Engine& e, GameObject* p, int i) {
+    if (i == 9) Carried(e, p, "Stit", "shield");
+    else if (i == 23) Carried(e, p, "Magnet", "magnet");
+    else if (i == 37) Carried(e, p, "DupliPoeni", "double");
+    else if (i == 51) Carried(e, p, "MegaSize", "mega");
+    else if (i % 3 == 1) Coin(e, p, kCoinHeight);
+}
+
+// The first game's platforms: coins along the way and one of each timed pick-up.
+void TutorialLoad(Engine& e, GameObject* p, int i) {
+    if (i == 4) Carried(e, p, "Stit", "shield");
+    else if (i == 7) Carried(e, p, "DupliPoeni", "double");
+    else if (i == 10) Carried(e, p, "Magnet", "magnet");
+    else if (i > 0 && i % 2 == 0) Coin(e, p, kCoinHeight);
+}
+}  // namespace
+
+void BuildJumpScene(Engine& e) {
+    // The rig follows the jumper; the camera hangs below it, so the platform the
+    // jumper bounced from stays in view at the top of its bounce.
+    GameObject* rig = Object(e, "KameraRig", {0, 1.5f, 0});
+    Camera* cam = MainCamera(e, {0.75f, 0.89f, 0.95f, 1});
+    cam->gameObject().transform().SetParent(&rig->transform(), false);
+    cam->gameObject().transform().SetLocalPosition({0, -1.5f, -10});
+    GameObject* sky = Object(e, "Nebo", {0, 0, 8});
+    Sprite(sky, "Jump/sky", {5.6f, 9.8f}, kWhite, -10);
+    OnCamera(sky, cam);
+
+    // The parallax layer: hills at the start, clouds all the way up.
+    GameObject* paralax = Object(e, "Paralax", {0, 0, 4});
+    Sprite(Object(e, "Brda", {0, -4.1f, 0}, paralax), "Jump/hills", {5.6f, 2.1f}, kWhite, -8);
+    for (int i = 0; i < 10; ++i) {
+        const float x = (i % 2 == 0 ? -1.4f : 1.5f) + 0.3f * float(i % 3);
+        GameObject* cloud = Object(e, "Oblak", {x, -1.0f + 10.0f * float(i) * 0.5f, 0}, paralax);
+        cloud->AddComponent<Oblak>()->raspon = 50.0f;
+        GameObject* art = Object(e, "OblakSlika", {0, 0, 0}, cloud);
+        Sprite(art, "Jump/cloud", {1.6f, 0.72f}, {1, 1, 1, 0.9f}, -7);
+        art->AddComponent<PozadinskiDelovi>()->visina = 0.72f;
+    }
+
+    GameObject* bankObj = Object(e, "Zvuci", {});
+    AudioSource* click = Sound(bankObj, "s00_click");
+
+    HouseRefs refs;
+    BuildHouseLoader(e, refs);
+
+    GameObject* textsObj = Object(e, "Tekstovi", {});
+    auto* texts = textsObj->AddComponent<MiniGameTexts>();
+    texts->brojkeZaTekstove = {11, 9, 10, 13, 7, 14, 15, 16, 29, 30, 31, 32, 33};
+
+    Hud hud = BuildHud(e);
+    OnCamera(hud.root, cam);
+    EndScreen end = BuildEnd(e, 5, "Jump", refs.loader, click, texts);
+    OnCamera(end.root, cam);
+
+    // The first game's hints, over the tutorial layout.
+    GameObject* hint = Object(e, "Objashnjenje", {0, 2.2f, 2});
+    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform to platform!", {0, 1.1f, 0}, hint, 30, 40));
+    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move", {0, 0.45f, 0}, hint, 28, 40));
+    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.15f, 0}, hint, 24, 40));
+    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.7f, 0}, hint, 24, 40));
+    Sprite(Object(e, "Nagni", {0, -1.6f, 0}, hint), "Jump/tilt", {1.2f, 0.9f}, kWhite, 40);
+    OnCamera(hint, cam);
+    hint->SetActive(false);
+
+    ReviveEkranBase* revive = BuildRevive(e, cam, ConstSet::VideoAdType::MiniJump, "Jumping", texts);
+    OnCamera(&revive->gameObject(), cam);
+
+    // The generator and its holders, every object made now.
+    GameObject* controlObj = Object(e, "KontrolaPlatformi", {});
+    auto* kontrola = controlObj->AddComponent<KontrolaPlatformiNaSceni>();
+    kontrola->Objashnjenje = hint;
+    struct Kind {
+        V v;
+        const char* holder;
+        const char* art;
+        const char* surface;
+    };
+    const Kind kinds[] = {
+        {V::Obicna, "HolderObicnePlatforme", "platform", "PlatformaDete"},
+        {V::LevoDesno, "HolderLevoDesnoPlatforme", "platform_leftright", "PlatformaDeteLevo"},
+        {V::LevoDesno2, "HolderLevoDesno2Platforme", "platform_leftright2", "PlatformaDeteLevo"},
+        {V::Lazna, "HolderLaznePlatforme", "platform_fake", "PlatformaLazna"},
+        {V::Lazna2, "HolderLazne2", "platform_fake2", "PlatformaLazna"},
+        {V::GoreDole, "HolderGoreDolePlatforme", "platform_updown", "PlatformaDeteGore"},
+        {V::Nestajuca, "HolderNestajajuceplatforme", "platform_vanish", "PlatformaDeteNestaje"},
+        {V::Prekidac, "HolderPrekidaciPlatforme", "platform_switch", "PlatformaPrekidac"},
+        {V::Tutorijal, "Tutorijal", "platform", "PlatformaDete"},
+    };
+    for (const Kind& k : kinds) {
+        GameObject* holder = Object(e, k.holder, {});
+        const int n = kontrola->Pool(k.v).size();
+        for (int i = 0; i < n; ++i) {
+            GameObject* p = Platform(e, holder, k.art, k.surface);
+            if (k.v == V::Obicna) OrdinaryLoad(e, p, i);
+            if (k.v == V::Tutorijal) TutorialLoad(e, p, i);
+            kontrola->Dodaj(k.v, p);
+        }
+    }
+    struct PickUp {
+        V v;
+        const char* holder;
+        const char* name;
+        const char* art;
+        Vec2 size;
+        Vec2 box;
+    };
+    const PickUp pickUps[] = {
+        {V::Feder, "FederiHolder1", "Feder", "spring", {0.4f, 0.4f}, {0.4f, 0.3f}},
+        {V::Trampolina, "TrampolineHolder1", "Odskocna", "trampoline", {0.8f, 0.33f}, {0.8f, 0.2f}},
+        {V::Elisa, "EliseHolder1", "Elisa", "propeller", {0.6f, 0.4f}, {0.55f, 0.4f}},
+        {V::Raketa, "RaketeHolder1", "Raketa", "rocket", {0.4f, 0.6f}, {0.4f, 0.55f}},
+        {V::Koska, "KoskeHolder", "Koska", "bone", {0.5f, 0.25f}, {0.5f, 0.3f}},
+    };
+    for (const PickUp& k : pickUps) {
+        GameObject* holder = Object(e, k.holder, {});
+        const int n = kontrola->Pool(k.v).size();
+        for (int i = 0; i < n; ++i) {
+            GameObject* g = Touchable(e, k.name, {0, -50, -0.1f}, holder, k.box);
+            Sprite(g, std::string("Jump/") + k.art, k.size, kWhite, 8);
+            if (k.v == V::Koska) g->AddComponent<Koska>()->holder = kontrola;
+            kontrola->Dodaj(k.v, g);
+        }
+    }
+    {
+        GameObject* holder = Object(e, "MonsteriHolder1", {});
+        for (int i = 0; i < kontrola->Pool(V::Monster).size(); ++i) {
+            GameObject* m = Object(e, "MonsterTelo", {0, -50, -0.1f}, holder);
+            Sprite(m, "Jump/monster", {0.8f, 0.72f}, kWhite, 8);
+            Touchable(e, "Monster", {0, 0, 0}, m, {0.7f, 0.62f});
+            kontrola->Dodaj(V::Monster, m);
+        }
+    }
+
+    // The jumper: a falling body with a box trigger; its picture faces the way it moves.
+    GameObject* jumper = Object(e, Pudla::kName, {0, -2.6f, 0});
+    auto* body = jumper->AddComponent<Rigidbody2D>();
+    body->fixedRotation = true;
+    auto* col = jumper->AddComponent<BoxCollider2D>();
+    // Reaching well below the centre, so a fast fall still meets a platform while above it.
+    col->size = {0.6f, 1.0f};
+    col->offset = {0, -0.1f};
+    col->isTrigger = true;
+    GameObject* picture = Object(e, "ManjaPudla", {0, 0, 0}, jumper);
+    Sprite(picture, "Jump/jumper", {0.8f, 0.88f}, kWhite, 12);
+    auto* pudla = jumper->AddComponent<Pudla>();
+    pudla->body = body;
+    pudla->collider = col;
+    pudla->ManjaPudla = picture;
+    const auto worn = [&](const char* name, const char* art, Vec3 at, Vec2 size, int order) {
+        GameObject* g = Object(e, name, at, jumper);
+        Sprite(g, std::string("Jump/") + art, size, kWhite, order);
+        g->SetActive(false);
+        return g;
+    };
+    pudla->Stit = worn("StitEfekat", "shield_on", {0, 0, -0.1f}, {1.35f, 1.35f}, 14);
+    pudla->MagnetEff = worn("MagnetEfekat", "magnet_on", {0, 0, 0.1f}, {1.9f, 1.9f}, 11);
+    pudla->ElisaGame = worn("ElisaGame", "propeller_on", {0, 0.5f, -0.05f}, {0.8f, 0.34f}, 13);
+    pudla->Zmaj1 = worn("Zmaj1", "rocket_on", {0, -0.1f, 0.05f}, {0.62f, 0.95f}, 11);
+    pudla->HoverManja = worn("HoverManja", "halo", {0, 0.55f, -0.05f}, {0.7f, 0.24f}, 13);
+    pudla->DupliEff = worn("DupliEfekat", "double_on", {0.42f, 0.42f, -0.05f}, {0.42f, 0.27f}, 13);
+
+    GameObject* magnet = Object(e, "MagnetColl", {0, -2.6f, 0});
+    auto* magnetBody = magnet->AddComponent<Rigidbody2D>();
+    magnetBody->gravityScale = 0;
+    magnetBody->fixedRotation = true;
+    auto* magnetRange = magnet->AddComponent<CircleCollider2D>();
+    magnetRange->radius = 2.2f;
+    magnetRange->isTrigger = true;
+    magnet->AddComponent<MagnetColl>()->pudla = pudla;
+    pudla->MagnetColl = magnet;
+
+    // The end line under the screen.
+    GameObject* line = Touchable(e, "KrajIgre", {0, -6, 0}, nullptr, {20, 0.5f});
+    line->AddComponent<PratiKameruEnd>()->Kamera = &cam->gameObject().transform();
+    pudla->KrajIgre = line;
+
+    auto* follow = rig->AddComponent<Prati>();
+    follow->Kuche = &jumper->transform();
+    follow->Paralax = &paralax->transform();
+
+    pudla->Kontrola = kontrola;
+    pudla->HUD = hud.root;
+    pudla->GameOverEkran = end.root;
+    pudla->revievEkran = revive;
+    revive->confirmedDeath = [pudla] { pudla->PotvrdioSmrt(); };
+    pudla->PoeniText = hud.score;
+    pudla->brojCoina = hud.coins;
+    pudla->ScoreText = end.score;
+    pudla->HighScoreText = end.best;
+    pudla->brojCoinaFinal = end.coins;
+    pudla->sakupljenNovcic = Sound(bankObj, "s30_reward");
+    pudla->dugme = click;
+    pudla->Zvuci[0] = Sound(bankObj, "s39_suction_loop");
+    pudla->Zvuci[1] = Sound(bankObj, "s27_boing_big");
+    pudla->Zvuci[2] = Sound(bankObj, "s38_drill_loop");
+    pudla->Zvuci[3] = Sound(bankObj, "s26_boing_small");
+    pudla->Zvuci[4] = Sound(bankObj, "s27_boing_big");
+    pudla->Zvuci[6] = Sound(bankObj, "s45_aww");
+    pudla->Zvuci[7] = Sound(bankObj, "s31_shutter");
+    PauseScript* pause =
+        BuildPause(e, hud.root, refs.loader, click, "Tilt the phone (or hold A and D) to steer. Land on platforms, never on a monster's side.");
+    OnCamera(&pause->gameObject(), cam);
+    pudla->PauzaEkran = pause;
+}
+
+}  // namespace scenes
