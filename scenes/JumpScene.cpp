@@ -128,12 +128,13 @@ void BuildJumpScene(Engine& e) {
     OnCamera(end.root, cam);
 
     // The first game's hints, over the tutorial layout.
-    GameObject* hint = Object(e, "Objashnjenje", {0, 2.2f, 2});
-    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform to platform!", {0, 1.1f, 0}, hint, 30, 40));
-    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move", {0, 0.45f, 0}, hint, 28, 40));
-    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.15f, 0}, hint, 24, 40));
-    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.7f, 0}, hint, 24, 40));
-    Sprite(Object(e, "Nagni", {0, -1.6f, 0}, hint), "Jump/tilt", {1.2f, 0.9f}, kWhite, 40);
+    GameObject* hint = Object(e, "Objashnjenje", {0, 2.0f, 2});
+    Sprite(Object(e, "Ploca", {0, 0, 0.05f}, hint), "Jump/hint_panel", {4.4f, 3.2f}, kWhite, 39);
+    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform\nto platform!", {0, 1.0f, 0}, hint, 28, 40));
+    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move", {0, 0.15f, 0}, hint, 26, 40));
+    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.35f, 0}, hint, 22, 40));
+    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.8f, 0}, hint, 22, 40));
+    Sprite(Object(e, "Nagni", {0, -1.2f, 0}, hint), "Jump/tilt", {0.8f, 0.6f}, kWhite, 40);
     OnCamera(hint, cam);
     hint->SetActive(false);
 
@@ -273,7 +274,7 @@ void BuildJumpScene(Engine& e) {
     pudla->Zvuci[6] = Sound(bankObj, "s45_aww");
     pudla->Zvuci[7] = Sound(bankObj, "s31_shutter");
     PauseScript* pause =
-        BuildPause(e, hud.root, refs.loader, click, "Tilt the phone (or hold A and D) to steer. Land on platforms, never on a monster's side.");
+        BuildPause(e, hud.root, refs.loader, click, "Tilt the phone, or hold A and D,\nto steer. Land on the platforms;\nmeet monsters only from above.");
     OnCamera(&pause->gameObject(), cam);
     pudla->PauzaEkran = pause;
 }

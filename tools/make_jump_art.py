@@ -194,6 +194,9 @@ def scenery():
         f'<path d="M0 120 Q120 40 260 110 Q380 50 540 100 L540 200 L0 200 Z" fill="{GRASS}" stroke="{GRASS_DARK}" '
         f'stroke-width="5" stroke-linejoin="round"/>'
         f'<path d="M0 160 Q160 110 300 160 Q420 130 540 150 L540 200 L0 200 Z" fill="{GRASS_DARK}"/>')
+    svg("hint_panel", 440, 320,
+        f'<rect x="6" y="6" width="428" height="308" rx="36" fill="#fff6e6" fill-opacity="0.94" stroke="{INK}" '
+        f'stroke-width="6"/>')
     svg("tilt", 160, 120,
         f'<g transform="rotate(-18 80 64)"><rect x="52" y="18" width="56" height="92" rx="12" fill="{CREAM}" '
         f'stroke="{INK}" stroke-width="5"/><circle cx="80" cy="98" r="5" fill="{INK}"/></g>'

@@ -70,13 +70,13 @@ void KontrolaPlatformiNaSceni::Start() {
     tutorijal_ = gen_.Start(engine::PlayerPrefs::HasKey("Tutorijal"));
     if (tutorijal_) engine::PlayerPrefs::SetString("Tutorijal", "aaa");
     if (Objashnjenje) Objashnjenje->SetActive(tutorijal_);
+    if (engine::Camera* cam = engine::Camera::main()) pocetnaKamera_ = cam->gameObject().transform().position().y;
     started_ = true;
     Sync();
 }
 
 void KontrolaPlatformiNaSceni::Presao5Metra(float height, bool flying) {
     gen_.Presao5Metra(height, engine().time().time, flying);
-    if (Objashnjenje && Objashnjenje->activeSelf() && height >= 5) Objashnjenje->SetActive(false);
     Sync();
 }
 
@@ -191,6 +191,8 @@ void KontrolaPlatformiNaSceni::Update() {
             }
         }
     }
+    // The first game's hints make way once the climb has begun.
+    if (Objashnjenje && Objashnjenje->activeSelf() && camY > pocetnaKamera_ + 0.5f) Objashnjenje->SetActive(false);
     if (!Pudla::Mrtav) gen_.ReleaseBelow(camY - half - 0.6f);
     Sync();
 }

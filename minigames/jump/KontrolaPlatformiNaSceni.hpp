@@ -87,4 +87,5 @@ private:
     std::vector<Holder> holders_;
     bool tutorijal_ = false;
     bool started_ = false;
+    float pocetnaKamera_ = 0;
 };

@@ -51,8 +51,8 @@ MajmuniIgra::Ishod MajmuniIgra::Promasaj(const std::function<bool()>& imaVideo) 
     const bool video = imaVideo && imaVideo();
     if (video && jednomUpaliReviev) {
         jednomUpaliReviev = false;
+        // Play itself waits only once the revive screen shows.
         blokirajPucanje = true;
-        pauza = true;
         return Ishod::PonudaOzivlj;
     }
     return Kraj() ? Ishod::Kraj : Ishod::KrajVecTece;

@@ -348,3 +348,88 @@ TEST(JumpScene, AMonsterMetFromTheSideEndsTheRunAndAShieldKeepsItOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// What each platform kind does when landed on, and an armed vanishing one by itself.
+TEST(JumpScene, EachPlatformKindAnswersALandingItsOwnWay) {
+    struct Case {
+        V kind;
+        bool bounces;
+        bool freed;  // gone from its pool soon after
+    } cases[] = {{V::Obicna, true, false},  {V::LevoDesno, true, false}, {V::GoreDole, true, false},
+                 {V::Lazna, false, true},   {V::Nestajuca, true, true},  {V::Prekidac, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        Jump j;
+        j.Clear();
+        HolderPrekidaciPlatforme::StanjePrekidaci = 1;  // the switch platforms' middle place, x = 0
+        const int i = j.Place(c.kind, 0, -4);
+        const int before = HolderPrekidaciPlatforme::StanjePrekidaci;
+        bool bounced = false, landed = false;
+        for (int f = 0; f < 120 && !landed; ++f) {
+            const float vy = j.vy();
+            j.e.Frame(1.0 / 60);
+            bounced = bounced || (vy <= 0 && j.vy() > 0);
+            landed = bounced || j.at().y < -4.3f;  // bounced, or went through
+        }
+        EXPECT_EQ(bounced, c.bounces);
+        j.Seconds(0.5);
+        EXPECT_EQ(!j.kontrola().Pool(c.kind).slot(i).active, c.freed);
+        EXPECT_EQ(HolderPrekidaciPlatforme::StanjePrekidaci != before, c.kind == V::Prekidac);
+    }
+}
+
+TEST(JumpScene, SwitchPlatformsAllSlideToTheNewStateTogether) {
+    Jump j;
+    j.Clear();
+    HolderPrekidaciPlatforme::StanjePrekidaci = 1;  // all in the middle
+    j.Place(V::Prekidac, 0, -4);
+    j.Place(V::Prekidac, 0, 3);
+    j.Place(V::Prekidac, 0, 5);
+    ASSERT_TRUE(j.UntilBounce(2));
+    EXPECT_EQ(HolderPrekidaciPlatforme::StanjePrekidaci, 2);
+    j.Seconds(0.5);
+    // Neighbours run their three places in opposite orders.
+    PrekidacPlatforma straight, reversed;
+    reversed.Kontra = true;
+    for (int i = 0; i < 3; ++i) {
+        const float want = (i % 2 == 0 ? straight : reversed).Target(2);
+        EXPECT_FLOAT_EQ(j.kontrola().ObjectOf(V::Prekidac, i)->transform().position().x, want) << i;
+    }
+}
+
+TEST(JumpScene, AnArmedVanishingPlatformGoesByItselfWithinFourSecondsInView) {
+    Jump j;
+    j.Clear();
+    j.Floor(-4);
+    // Armed as the generator arms it, before the scene sees the placement.
+    PlatformPool& pool = j.kontrola().Pool(V::Nestajuca);
+    const int armed = pool.NamestiNaPoziciji(2, 1);
+    pool.slot(armed).UgasiSe = true;
+    const int calm = pool.NamestiNaPoziciji(-2, 1);
+    j.kontrola().Sync();
+    j.Seconds(4.6);
+    EXPECT_FALSE(j.kontrola().Pool(V::Nestajuca).slot(armed).active);
+    EXPECT_TRUE(j.kontrola().Pool(V::Nestajuca).slot(calm).active);
+}
+
+TEST(JumpScene, ARocketCarriesThePetUpForItsTimeThenItFallsAgain) {
+    Jump j;
+    j.Clear();
+    j.Place(V::Obicna, 0, -4);
+    ASSERT_TRUE(j.UntilBounce(2));
+    j.Place(V::Raketa, 0, j.at().y + 0.5f);
+    j.Seconds(0.3);
+    EXPECT_NEAR(j.vy(), 25.0f, 0.1f);
+    EXPECT_TRUE(Pudla::ZmajKoske);
+    EXPECT_TRUE(j.Shown("Zmaj1"));
+    j.Seconds(4.0);
+    EXPECT_NEAR(j.vy(), 25.0f, 0.1f) << "still climbing inside the rocket's five seconds";
+    j.Seconds(1.5);
+    EXPECT_FALSE(Pudla::ZmajKoske);
+    EXPECT_FALSE(j.Shown("Zmaj1"));
+    EXPECT_LT(j.vy(), 20.0f) << "gravity is back";
+}
+
+}  // namespace

@@ -147,6 +147,9 @@ TEST(MonkeysScene, TheReviveHoldsThrowingUntilTheWatchedVideoAnswersIt) {
     m.Seconds(0.2);
     ASSERT_EQ(m.screens().prikazan(), kontrolaEkrana::kOzivljavanje);
     EXPECT_FALSE(m.music().isPlaying()) << "the music waits under the offer";
+    const float angle = m.game().ugaoSfere;
+    m.Seconds(0.2);
+    EXPECT_FLOAT_EQ(m.game().ugaoSfere, angle) << "and so does the launcher";
     m.TapField();
     EXPECT_EQ(m.game().igra->brojMetkova, 1);
     m.Tap("YesDugme");

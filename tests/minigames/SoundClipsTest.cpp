@@ -16,8 +16,8 @@
 namespace {
 
 TEST(MiniGameSounds, EverySourceOfEveryGameSceneHasItsClip) {
-    // Smash, flappy, tic-tac-toe, spikes, snake, watch-out, monkeys.
-    for (int scene : {3, 4, 5, 6, 7, 8, 10}) {
+    // Smash, flappy, tic-tac-toe, spikes, snake, watch-out, jump, monkeys.
+    for (int scene : {3, 4, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(scene);
         engine::Log::SetEcho(false);
         engine::EngineConfig c;
