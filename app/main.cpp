@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/DataFolder.hpp"
@@ -38,13 +39,21 @@ struct Options {
     std::string microphone;
     double quitAfter = -1;
     bool strictCalls = false;
+    int scriptFrom = 1;
+};
+
+// What a script's `restart` leaves for the next launch: the line it goes on at and its clock.
+struct Restart {
+    int line = 0;
+    std::string clock;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
                  "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
-                 "              [--quit-after SECONDS] [--microphone FILE.wav] [--strict-calls]\n");
+                 "              [--quit-after SECONDS] [--microphone FILE.wav] [--strict-calls]\n"
+                 "              [--script-from LINE]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -67,7 +76,16 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--microphone") { if (!value(o.microphone)) return false; }
         else if (a == "--strict-calls") o.strictCalls = true;
-        else if (a == "--scene" || a == "--quit-after") {
+        else if (a == "--script-from") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < 1 || n > (1 << 20)) {
+                std::fprintf(stderr, "--script-from needs a line number, not %s\n", v.c_str());
+                return false;
+            }
+            o.scriptFrom = int(n);
+        } else if (a == "--scene" || a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
             double d = std::strtod(v.c_str(), &end);
@@ -160,7 +178,7 @@ std::string ExpectReminder(engine::ScenarioRunner& runner, const std::vector<std
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv, Restart& restart) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
         Usage();
@@ -250,17 +268,30 @@ int main(int argc, char** argv) {
                 if (!backend->Screenshot(engine, a.rest)) return "cannot write the screenshot " + a.rest;
                 return {};
             });
+        } else {
+            // Nothing is drawn headless: a script shared with offscreen runs takes no picture here.
+            runner.AddCommand("screenshot", [](const engine::ScenarioRunner::Args& a) -> std::string {
+                return a.words.empty() ? "screenshot needs a FILE" : "";
+            });
         }
         runner.AddCommand("expect-no-missed-calls", [&](const engine::ScenarioRunner::Args&) -> std::string {
             if (std::string faults = MissedCallFaults(engine); !faults.empty()) runner.Fail(faults);
             return {};
         });
+        runner.SetFirstLine(o.scriptFrom);
         int rc = runner.RunFile(o.script);
         if (o.strictCalls && rc != 2) {
             if (std::string faults = MissedCallFaults(engine); !faults.empty()) {
                 std::fprintf(stderr, "%s\n", faults.c_str());
                 return 1;
             }
+        }
+        if (rc == 0 && runner.restartLine()) {
+            restart.line = runner.restartLine();
+            restart.clock =
+                engine::DateTime::FromUnixSeconds(runner.restartUnixSeconds(), engine::DateTimeKind::Local).Format();
+        } else if (runner.restartLine()) {
+            std::fprintf(stderr, "the game is not started again after a failed expectation\n");
         }
         return rc;
     }
@@ -273,4 +304,30 @@ int main(int argc, char** argv) {
     }
     engine.ApplicationQuit();
     return 0;
+}
+
+int main(int argc, char** argv) {
+    Restart restart;
+    const int rc = RunGame(argc, argv, restart);
+    if (rc != 0 || restart.line == 0) return rc;
+    // A script's restart: this game has closed and freed everything; a new process
+    // starts the game as a player would (its start scene), on the same data folder,
+    // with the clock where the script left it, and runs the rest of the script.
+    std::vector<std::string> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--scene" || a == "--clock" || a == "--script-from") {
+            ++i;
+            continue;
+        }
+        args.push_back(a);
+    }
+    args.insert(args.end(), {"--clock", restart.clock, "--script-from", std::to_string(restart.line)});
+    std::vector<char*> cargs;
+    for (auto& a : args) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    std::fflush(nullptr);
+    execv("/proc/self/exe", cargs.data());
+    std::perror("cannot start the game again");
+    return 2;
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -34,8 +35,8 @@ struct Place {
     int frames = 0;         // a place that moves on by itself is timed over this many frames only
 };
 
-inline const std::vector<Place>& Places() {
-    static const std::vector<Place> places = {
+inline std::vector<Place> MakePlaces() {
+    std::vector<Place> places = {
         {"TestScene", 100, {{30, nullptr}}},
         // The start screen shows for a second before the loader takes over.
         {"EntryScene", 13, {{2, nullptr}}, false, 50},
@@ -47,6 +48,24 @@ inline const std::vector<Place>& Places() {
         // Smash in play, zombies walking down their lanes.
         {"Smash", 3, {{2, "StartDugme"}, {240, nullptr}}},
     };
+    // Every other scene of the build as it first shows, so a newly registered scene is
+    // timed too. Many move on by themselves (the gate, the loaders, a game's start), so
+    // each is timed over its first frames only.
+    engine::SceneTable table;
+    scenes::RegisterAll(table);
+    for (const auto& [index, info] : table.All()) {
+        bool covered = false;
+        for (const Place& p : places) covered = covered || p.scene == index;
+        if (covered) continue;
+        static std::deque<std::string> names;  // keeps each name where it is for the process
+        names.push_back("Scene" + std::to_string(index) + "_" + info.name);
+        places.push_back({names.back().c_str(), index, {{30, nullptr}}, true, 60});
+    }
+    return places;
+}
+
+inline const std::vector<Place>& Places() {
+    static const std::vector<Place> places = MakePlaces();
     return places;
 }
 

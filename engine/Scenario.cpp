@@ -39,6 +39,8 @@ constexpr double kMaxSeconds = 3600;
 constexpr double kMaxClockMove = 1e10;
 // A script is a short text file; anything larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+// Passes a `repeat` block may take before its condition counts as failed.
+constexpr int kMaxRepeats = 1000;
 
 bool ParseDuration(const std::string& s, double& out) { return ParseDouble(s, out) && out >= 0 && out <= kMaxSeconds; }
 
@@ -178,27 +180,129 @@ int ScenarioRunner::RunFile(const std::string& path) {
 }
 
 int ScenarioRunner::Run(std::istream& script) {
-    std::string raw;
-    int lineNo = 0;
+    std::vector<std::string> lines;
+    for (std::string raw; std::getline(script, raw);) lines.push_back(Trim(raw));
+    // Open `repeat` blocks: the index of the line after `repeat`, its bound and the passes made.
+    struct Block {
+        std::size_t body;
+        int bound, passes;
+    };
+    std::vector<Block> blocks;
     bool quit = false;
-    while (!quit && std::getline(script, raw)) {
-        ++lineNo;
-        std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+    for (std::size_t i = 0; !quit && i < lines.size(); ++i) {
+        const int lineNo = int(i) + 1;
+        const std::string& line = lines[i];
+        if (lineNo < firstLine_ || line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
         std::string command;
         words >> command;
         Args args;
         for (std::string w; words >> w;) args.words.push_back(w);
         args.rest = RestAfterWords(line, 1);
-        std::string error = Execute(command, args, lineNo, quit);
+        std::string error;
+        if (command == "repeat") {
+            int n = 0;
+            if (args.words.size() != 1 || !ParseInt(args.words[0], n) || n < 1 || n > kMaxRepeats)
+                error = "repeat needs a count from 1 to " + std::to_string(kMaxRepeats);
+            else
+                blocks.push_back({i + 1, n, 0});
+        } else if (command == "until" || command == "until-shown" || command == "until-hidden") {
+            if (blocks.empty()) {
+                error = command + " without its repeat";
+            } else {
+                bool held = false;
+                if (command == "until-shown" || command == "until-hidden") {
+                    if (args.words.empty()) error = command + " needs an object name";
+                    else held = (engine_.Find(args.rest) != nullptr) == (command == "until-shown");
+                } else if (args.words.size() < 3) {
+                    error = "until needs KEY OP VALUE";
+                } else {
+                    std::string actual;
+                    error = PrefHolds(args.words[0], args.words[1], RestAfterWords(args.rest, 2), held, actual);
+                }
+                Block& b = blocks.back();
+                if (error.empty() && !held) {
+                    if (++b.passes < b.bound) {
+                        i = b.body - 1;
+                        continue;
+                    }
+                    Fail("line " + std::to_string(lineNo) + ": " + line + " did not hold after " +
+                         std::to_string(b.bound) + " passes");
+                }
+                blocks.pop_back();
+            }
+        } else if (command == "restart" && !blocks.empty()) {
+            error = "restart inside a repeat block";
+        } else {
+            error = Execute(command, args, lineNo, quit);
+        }
         if (!error.empty()) {
             err_("line " + std::to_string(lineNo) + ": " + error + "  [" + line + "]");
             return 2;
         }
     }
+    if (!quit && !blocks.empty()) {
+        err_("the script ends inside a repeat block");
+        return 2;
+    }
     if (!quit) Quit();
     return failures_ ? 1 : 0;
+}
+
+std::string ScenarioRunner::PrefHolds(const std::string& key, const std::string& op, const std::string& value,
+                                      bool& held, std::string& actual) {
+    bool known = false;
+    CompareText(op, "", "", known);
+    if (!known) return "OP must be one of == != < <= > >=";
+    held = false;
+    actual = "(no such key)";
+    for (const auto& e : engine_.prefs().Entries()) {
+        if (e.key != key) continue;
+        bool ok = true;
+        double expected;
+        switch (e.type) {
+            case Prefs::Type::Int:
+                actual = std::to_string(e.intValue);
+                if (!ParseDouble(value, expected)) return key + " holds an int; " + value + " is not a number";
+                held = Compare(op, double(e.intValue), expected, ok);
+                break;
+            case Prefs::Type::Float:
+                actual = FloatText(e.floatValue);
+                if (!ParseDouble(value, expected)) return key + " holds a float; " + value + " is not a number";
+                held = Compare(op, double(e.floatValue), double(float(expected)), ok);
+                break;
+            case Prefs::Type::String: {
+                actual = e.stringValue;
+                // Numbers kept as text (stored dates) compare as numbers.
+                long long a = 0, b = 0;
+                auto ra = std::from_chars(e.stringValue.data(), e.stringValue.data() + e.stringValue.size(), a);
+                auto rb = std::from_chars(value.data(), value.data() + value.size(), b);
+                bool numeric = !e.stringValue.empty() && !value.empty() && ra.ec == std::errc() &&
+                               rb.ec == std::errc() && ra.ptr == e.stringValue.data() + e.stringValue.size() &&
+                               rb.ptr == value.data() + value.size();
+                if (numeric) {
+                    int c = a < b ? -1 : a > b ? 1 : 0;
+                    held = CompareText(op, std::to_string(c + 1), "1", ok);
+                } else {
+                    held = CompareText(op, e.stringValue, value, ok);
+                }
+                break;
+            }
+        }
+        break;
+    }
+    return {};
+}
+
+bool ScenarioRunner::NumericPref(const std::string& key, double& out) const {
+    for (const auto& e : engine_.prefs().Entries()) {
+        if (e.key != key) continue;
+        if (e.type == Prefs::Type::Int) out = double(e.intValue);
+        else if (e.type == Prefs::Type::Float) out = double(e.floatValue);
+        else return false;
+        return true;
+    }
+    return false;
 }
 
 void ScenarioRunner::Quit() { engine_.ApplicationQuit(); }
@@ -335,9 +439,11 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         StepFrame();
         return {};
     }
-    if (cmd == "tap-object") {
-        if (w.empty()) return "tap-object needs an object name";
+    if (cmd == "tap-object" || cmd == "tap-object-if-shown") {
+        if (w.empty()) return cmd + " needs an object name";
         GameObject* g = engine_.Find(a.rest);
+        // For what the game may or may not show (a revive offer depends on a video being ready).
+        if (!g && cmd == "tap-object-if-shown") return {};
         if (!g) return "no shown object named " + a.rest;
         const Camera* cam = CameraFor(engine_, *g);
         if (!cam) return "no camera shows " + a.rest;
@@ -448,52 +554,50 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         const std::string& key = w[0];
         const std::string& op = w[1];
         std::string value = RestAfterWords(a.rest, 2);
-        bool known = false;
-        CompareText(op, "", "", known);
-        if (!known) return "expect-pref OP must be one of == != < <= > >=";
         bool held = false;
-        std::string actual = "(no such key)";
-        Prefs& p = engine_.prefs();
-        for (const auto& e : p.Entries()) {
-            if (e.key != key) continue;
-            bool ok = true;
-            double expected;
-            switch (e.type) {
-                case Prefs::Type::Int:
-                    actual = std::to_string(e.intValue);
-                    if (!ParseDouble(value, expected)) return "expect-pref: " + key + " holds an int; " + value + " is not a number";
-                    held = Compare(op, double(e.intValue), expected, ok);
-                    break;
-                case Prefs::Type::Float:
-                    actual = FloatText(e.floatValue);
-                    if (!ParseDouble(value, expected)) return "expect-pref: " + key + " holds a float; " + value + " is not a number";
-                    held = Compare(op, double(e.floatValue), double(float(expected)), ok);
-                    break;
-                case Prefs::Type::String: {
-                    actual = e.stringValue;
-                    // Numbers kept as text (stored dates) compare as numbers.
-                    long long a = 0, b = 0;
-                    auto ra = std::from_chars(e.stringValue.data(), e.stringValue.data() + e.stringValue.size(), a);
-                    auto rb = std::from_chars(value.data(), value.data() + value.size(), b);
-                    bool numeric = !e.stringValue.empty() && !value.empty() && ra.ec == std::errc() &&
-                                   rb.ec == std::errc() && ra.ptr == e.stringValue.data() + e.stringValue.size() &&
-                                   rb.ptr == value.data() + value.size();
-                    if (numeric) {
-                        int c = a < b ? -1 : a > b ? 1 : 0;
-                        held = CompareText(op, std::to_string(c + 1), "1", ok);
-                    } else {
-                        held = CompareText(op, e.stringValue, value, ok);
-                    }
-                    break;
-                }
-            }
-            break;
-        }
+        std::string actual;
+        if (auto e = PrefHolds(key, op, value, held, actual); !e.empty())
+            return (e.rfind("OP ", 0) == 0 ? "expect-pref " : "expect-pref: ") + e;
         if (!held) {
             failures_++;
             err_("line " + std::to_string(line) + ": expect-pref " + key + " " + op + " " + value +
                  " failed: actual " + actual);
         }
+        return {};
+    }
+    if (cmd == "mark-pref") {
+        if (auto e = need(1); !e.empty()) return e;
+        double v = 0;
+        if (!NumericPref(w[0], v)) return "mark-pref: " + w[0] + " holds no number";
+        marks_[w[0]] = v;
+        return {};
+    }
+    if (cmd == "expect-pref-change") {
+        if (auto e = need(3); !e.empty()) return e;
+        auto mark = marks_.find(w[0]);
+        if (mark == marks_.end()) return "expect-pref-change: " + w[0] + " was not marked (mark-pref)";
+        double delta;
+        if (!ParseDouble(w[2], delta)) return "expect-pref-change needs KEY OP NUMBER";
+        bool known = false;
+        double now = 0;
+        const bool present = NumericPref(w[0], now);
+        const bool held = present && Compare(w[1], now - mark->second, delta, known);
+        if (present && !known) return "expect-pref-change OP must be one of == != < <= > >=";
+        if (!held) {
+            failures_++;
+            err_("line " + std::to_string(line) + ": expect-pref-change " + w[0] + " " + w[1] + " " + w[2] +
+                 " failed: " + (present ? "changed by " + FloatText(float(now - mark->second)) : "no number stored"));
+        }
+        return {};
+    }
+    if (cmd == "restart") {
+        double s = 0;
+        if (w.size() > 1 || (w.size() == 1 && (!ParseDouble(w[0], s) || s < 0 || s > kMaxClockMove)))
+            return "restart takes SECONDS from 0 to 10000000000, or nothing";
+        Quit();
+        restartUnixSeconds_ = engine_.clock().UnixSeconds() + s;
+        restartLine_ = line + 1;
+        quit = true;
         return {};
     }
     if (cmd == "expect-file" || cmd == "expect-no-file") {

@@ -33,6 +33,12 @@ public:
     // Output of failures and errors (stderr unless changed).
     void SetErrorSink(std::function<void(const std::string&)> sink) { err_ = std::move(sink); }
 
+    // Lines before this one (1-based) are skipped: a restarted game goes on where the last one stopped.
+    void SetFirstLine(int line) { firstLine_ = line; }
+    // After a `restart`: the line the next game starts at and the wall clock it starts with; 0 otherwise.
+    int restartLine() const { return restartLine_; }
+    double restartUnixSeconds() const { return restartUnixSeconds_; }
+
     // One frame of the game, as the runner steps it.
     void StepFrame();
     // An extra command's expectation that did not hold: reported, and the run ends with exit code 1.
@@ -45,12 +51,19 @@ private:
     std::string Execute(const std::string& command, const Args& args, int line, bool& quit);
     std::string Tap(float x, float y);
     void Quit();
+    std::string PrefHolds(const std::string& key, const std::string& op, const std::string& value, bool& held,
+                          std::string& actual);
+    bool NumericPref(const std::string& key, double& out) const;
 
     Engine& engine_;
     Backend& backend_;
     std::map<std::string, Command> extra_;
     std::function<void(const std::string&)> err_;
     int failures_ = 0;
+    int firstLine_ = 1;
+    int restartLine_ = 0;
+    double restartUnixSeconds_ = 0;
+    std::map<std::string, double> marks_;
 };
 
 }  // namespace engine

@@ -418,7 +418,7 @@ engine::Task BathRoomMain::VideoOffer() {
     if (c > 3) co_return;
     if (c % 2 == 0) {
         ConstSet::afterShowerDialog_bathroom = true;
-        engine::GameObject* g = engine().Find("ControlFlow");
+        engine::GameObject* g = engine().FindNeeded("ControlFlow", "the after-bath video offer");
         if (auto* cf = g ? g->GetComponent<::ControlFlow>() : nullptr) cf->DialogVideoAfterShower();
         else engine::Log::Warning("bathroom: no navigator for the after-bath video offer");
     }

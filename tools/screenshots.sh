@@ -1,7 +1,8 @@
 #!/bin/sh
 # Offscreen screenshots of what a player sees: the start screen, the four rooms, a
 # neglected pet, the HUD in Russian and Arabic, a level-up with its reward and
-# items, a growth level-up, the level map, the monkeys game and the coins shop.
+# items, a growth level-up, the level map, the monkeys game, the coins shop and the
+# photo screen.
 #   tools/screenshots.sh [OUT_DIR]   (default build/screenshots; run after make build)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)

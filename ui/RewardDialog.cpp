@@ -47,7 +47,7 @@ void RewardDialog::XButtonClicked() {
     // Coins are credited only here, as the player takes them.
     CoinsController* wallet = coinsController;
     if (!wallet)
-        if (auto* g = engine().Find("ControlCoins")) wallet = g->GetComponent<CoinsController>();
+        if (auto* g = engine().FindNeeded("ControlCoins", "the reward dialog's coins")) wallet = g->GetComponent<CoinsController>();
     if (wallet) wallet->IncreaseCoins(reward);
     Close();
 }

@@ -50,7 +50,7 @@ DialogController* SlotScreen::Dialogs() {
 }
 
 SaveGame* SlotScreen::Saver() {
-    engine::GameObject* g = engine().Find("SaveGame");
+    engine::GameObject* g = engine().FindNeeded("SaveGame", "the save and load slots");
     return g ? g->GetComponent<SaveGame>() : nullptr;
 }
 

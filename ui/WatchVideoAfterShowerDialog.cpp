@@ -41,7 +41,7 @@ void WatchVideoAfterShowerDialog::VideoWatched() {
     else if (ConstSet::afterShowerDialog_bathroom) Log("rw_washed_done");
     CoinsController* wallet = coinsController;
     if (!wallet)
-        if (auto* g = engine().Find("ControlCoins")) wallet = g->GetComponent<CoinsController>();
+        if (auto* g = engine().FindNeeded("ControlCoins", "the after-bath video's coins")) wallet = g->GetComponent<CoinsController>();
     if (wallet) wallet->IncreaseCoins(reward);
     XButtonClicked();
 }

@@ -123,7 +123,7 @@ void tocakSrece::StaoJeTocak() {
     }
     CoinsController* wallet = ControlCoins ? ControlCoins->gameObject().GetComponent<CoinsController>() : nullptr;
     if (!wallet)
-        if (auto* g = engine().Find("ControlCoins")) wallet = g->GetComponent<CoinsController>();
+        if (auto* g = engine().FindNeeded("ControlCoins", "the wheel's prize")) wallet = g->GetComponent<CoinsController>();
     if (wallet) wallet->IncreaseCoins(amount);
     else engine::Log::Warning("wheel of fortune: no wallet, the prize of ", amount, " is shown but not paid");
     if (nagrade) nagrade->SetActive(true);

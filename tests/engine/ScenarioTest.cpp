@@ -88,6 +88,33 @@ TEST(ScenarioBinary, AFailedExpectationGivesExitCodeOneAndNamesTheValues) {
     EXPECT_NE(err.find("line 5: expect-no-file prefs.sqlite failed: the file is there"), std::string::npos) << err;
 }
 
+TEST(ScenarioBinary, ARestartStartsTheGameAgainFromItsStartSceneOnTheSameData) {
+    TempDir dir;
+    // The test scene to begin with; the restarted game comes up in the start scene as a
+    // player's would, so its second half sees the entry screen's hub and the kept store.
+    std::ofstream(dir.path / "script.txt") << "set-pref kept int 7\n"
+                                              "restart 172800\n"
+                                              "expect-pref kept == 7\n"
+                                              "frames 10\n"
+                                              "dump-objects "
+                                           << (dir.path / "objects.txt").string() << "\n";
+    std::string err;
+    EXPECT_EQ(RunBinary("--headless --scene 100 --clock 2026-05-01T10:00:00 --tz UTC --data-dir " +
+                            (dir.path / "data").string() + " --script " + (dir.path / "script.txt").string(),
+                        &err),
+              0)
+        << err;
+    EXPECT_NE(ReadAll(dir.path / "objects.txt").find("GDPRController"), std::string::npos) << "started from scene 0";
+    // A failed expectation before the restart ends the run there.
+    std::ofstream(dir.path / "fail.txt") << "expect-pref nothing == 1\nrestart\ndump-objects "
+                                         << (dir.path / "after.txt").string() << "\n";
+    EXPECT_EQ(RunBinary("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " +
+                            (dir.path / "fail.txt").string(),
+                        &err),
+              1);
+    EXPECT_FALSE(fs::exists(dir.path / "after.txt"));
+}
+
 TEST(ScenarioBinary, BadOptionsAreRefused) {
     TempDir dir;
     // Every run has its own data folder: no test touches the player's.
@@ -176,6 +203,13 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"drag-object Pet Sun\n", "line 1: drag-object needs FROM TO SECONDS"},
         {"drag-object Pet Ghost 1\n", "line 1: drag-object: Pet Ghost 1 does not name two shown objects"},
         {"drag-object Pet Sun -1\n", "line 1: drag-object needs SECONDS from 0 to 3600"},
+        {"until a == 1\n", "line 1: until without its repeat"},
+        {"repeat 0\nframes 1\nuntil a == 1\n", "line 1: repeat needs a count from 1 to 1000"},
+        {"repeat 2\nframes 1\n", "the script ends inside a repeat block"},
+        {"repeat 2\nrestart\nuntil a == 1\n", "line 2: restart inside a repeat block"},
+        {"restart -5\n", "line 1: restart takes SECONDS"},
+        {"mark-pref nothing\n", "line 1: mark-pref: nothing holds no number"},
+        {"set-pref a int 1\nexpect-pref-change a == 1\n", "line 2: expect-pref-change: a was not marked"},
     };
     for (const Case& c : cases) {
         errors.clear();
@@ -197,6 +231,35 @@ TEST_F(RunnerFixture, DragObjectPressesOnOneObjectAndReleasesOnTheOther) {
         EXPECT_EQ(Run(c.script), 0) << c.script << errors;
         EXPECT_EQ(e.prefs().GetInt("testSceneTaps", -1), c.taps) << c.script;
     }
+}
+
+TEST_F(RunnerFixture, ARepeatBlockRunsUntilItsConditionHolds) {
+    // One frame a pass: the first block stops on the pass that makes its condition hold,
+    // the second at once, the third on its first pass; then two frames after them.
+    std::int64_t frames = e.time().frameCount;
+    EXPECT_EQ(Run("set-pref n int 0\nrepeat 10\nframes 1\nset-pref n int 3\nuntil n >= 3\n"
+                  "repeat 5\nframes 1\nuntil-hidden Ghost\nrepeat 3\nframes 1\nuntil-shown Sun\nframes 2\n"),
+              0)
+        << errors;
+    EXPECT_EQ(e.time().frameCount, frames + 5);
+}
+
+TEST_F(RunnerFixture, ARepeatBlockWhoseConditionNeverHoldsFailsAfterItsBound) {
+    std::int64_t frames = e.time().frameCount;
+    EXPECT_EQ(Run("repeat 4\nframes 1\nuntil-shown Ghost\nframes 2\n"), 1);
+    EXPECT_EQ(e.time().frameCount, frames + 4 + 2) << "the bound is kept and the script goes on after it";
+    EXPECT_NE(errors.find("line 3: until-shown Ghost did not hold after 4 passes"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerFixture, ExpectPrefChangeComparesWithTheMarkedValue) {
+    e.prefs().SetInt("coins", 100);
+    EXPECT_EQ(Run("mark-pref coins\nset-pref coins int 80\nexpect-pref-change coins == -20\n"
+                  "expect-pref-change coins < 0\nmark-pref coins\nset-pref coins int 90\n"
+                  "expect-pref-change coins == 5\n"),
+              1);
+    EXPECT_EQ(errors.find("line 3"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("line 4"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 7: expect-pref-change coins == 5 failed: changed by 10"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerFixture, PausedGameGetsNoFramesButTimeGoesBy) {

@@ -85,8 +85,9 @@ TEST(OffscreenRender, ScreenshotCommandNeedsAWritablePlace) {
     std::ofstream(dir.path / "s.txt") << "screenshot /nonexistent-folder/x.png\n";
     EXPECT_EQ(RunGame("--offscreen --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "s.txt").string()), 2);
     std::ofstream(dir.path / "h.txt") << "screenshot " << (dir.path / "x.png").string() << "\n";
-    EXPECT_EQ(RunGame("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "h.txt").string()), 2)
-        << "the headless runner draws nothing and has no screenshot command";
+    EXPECT_EQ(RunGame("--headless --scene 100 --data-dir " + (dir.path / "data").string() + " --script " + (dir.path / "h.txt").string()), 0)
+        << "a script shared with offscreen runs also runs headless";
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "x.png")) << "the headless runner draws nothing to keep";
 }
 
 }  // namespace
