@@ -231,7 +231,7 @@ void BuildJumpScene(Engine& e) {
     pudla->Stit = worn("StitEfekat", "shield_on", {0, 0, -0.1f}, {1.35f, 1.35f}, 14);
     pudla->MagnetEff = worn("MagnetEfekat", "magnet_on", {0, 0, 0.1f}, {1.9f, 1.9f}, 11);
     pudla->ElisaGame = worn("ElisaGame", "propeller_on", {0, 0.5f, -0.05f}, {0.8f, 0.34f}, 13);
-    pudla->Zmaj1 = worn("Zmaj1", "rocket_on", {0, -0.1f, 0.05f}, {0.62f, 0.95f}, 11);
+    pudla->Zmaj1 = worn("Zmaj1", "rocket_on", {0, -0.62f, -0.05f}, {0.5f, 0.8f}, 13);  // ridden, in front of the feet
     pudla->HoverManja = worn("HoverManja", "halo", {0, 0.55f, -0.05f}, {0.7f, 0.24f}, 13);
     pudla->DupliEff = worn("DupliEfekat", "double_on", {0.42f, 0.42f, -0.05f}, {0.42f, 0.27f}, 13);
 

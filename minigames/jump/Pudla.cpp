@@ -242,6 +242,7 @@ void Pudla::Apply(const PudlaPravila::Effect& e, engine::GameObject& touched, co
 
 void Pudla::StartFlight(bool rocket) {
     raketa_ = rocket;
+    raketaKraj_ = -1;
     ZmajKoske = true;
     const double now = Now();
     letDo_ = now + (rocket ? rules_.DuzinaRaketa : rules_.DuzinaElisa);
@@ -264,6 +265,7 @@ void Pudla::EndFlight() {
     ZmajKoske = false;
     if (body) body->gravityScale = 1;
     if (raketa_) {
+        raketaKraj_ = Now();
         ZaustaviLoop(2);
         RaketaZvukTraje = false;
     } else {
@@ -281,7 +283,10 @@ void Pudla::RefreshVisuals(double now) {
     Show(DupliEff, rules_.Dupli(now));
     Show(HoverManja, rules_.Ozivljavanje(now));
     const double flightLeft = letDo_ - now;
-    Show(Zmaj1, raketa_ && letDo_ >= 0 && blink(flightLeft));
+    // The rocket flickers out after its climb: off, on, off, on, off at 0.1 s steps.
+    const double sinceRocket = now - raketaKraj_;
+    const bool flicker = raketaKraj_ >= 0 && ((sinceRocket >= 0.1 && sinceRocket < 0.2) || (sinceRocket >= 0.3 && sinceRocket < 0.4));
+    Show(Zmaj1, raketa_ && (letDo_ >= 0 || flicker));
     Show(ElisaGame, !raketa_ && letDo_ >= 0 && blink(flightLeft));
 }
 

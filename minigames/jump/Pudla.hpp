@@ -112,6 +112,7 @@ private:
     double vreme = -1;
     double letDo_ = -1;       // the rocket's or propeller's climb ends
     float letBrzina_ = 0;
+    double raketaKraj_ = -1;  // the rocket's climb ended
     bool raketa_ = false;
     bool ElisaZvukTraje = false, RaketaZvukTraje = false;
     bool paused_ = false;

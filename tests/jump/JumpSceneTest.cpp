@@ -433,3 +433,25 @@ TEST(JumpScene, ARocketCarriesThePetUpForItsTimeThenItFallsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// What lies below the camera goes back to its pool, but not while the game stands still.
+TEST(JumpScene, WhatFallsBelowTheCameraGoesBackToItsPoolOnlyInPlay) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        Jump j;
+        j.Clear();
+        j.Place(V::Obicna, 0, -4);
+        ASSERT_TRUE(j.UntilBounce(2));
+        if (paused) j.e.SendMessageTo(Pudla::kName, "Pauziraj");
+        const int below = j.Place(V::Obicna, 2, -8);
+        const int spring = j.Place(V::Feder, 2, -7.8f);
+        j.Seconds(0.2);
+        EXPECT_EQ(j.kontrola().Pool(V::Obicna).slot(below).active, paused);
+        EXPECT_EQ(j.kontrola().Pool(V::Feder).slot(spring).active, paused);
+        EXPECT_EQ(j.kontrola().ObjectOf(V::Obicna, below)->activeSelf(), paused);
+    }
+}
+
+}  // namespace

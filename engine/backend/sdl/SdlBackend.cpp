@@ -222,7 +222,9 @@ bool SdlBackend::PollEvents(Engine& engine) {
     Vec3 accel{tilt, -0.5f, -0.85f};
     float data[3];
     if (accelerometer_ && !tiltLeft_ && !tiltRight_ && SDL_SensorGetData(accelerometer_, data, 3) == 0)
-        accel = {data[0] / SDL_STANDARD_GRAVITY, data[1] / SDL_STANDARD_GRAVITY, data[2] / SDL_STANDARD_GRAVITY};
+        // SDL reads the push away from the earth (+y upright); the game reads the pull of
+        // gravity, as the keys' lean does (+x when the right edge goes down).
+        accel = {-data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY};
     in.SetAcceleration(accel);
     // The game asked to go to the background: the desktop's equivalent is minimising.
     if (engine.backgroundRequests() != backgroundRequestsSeen_) {
