@@ -9,6 +9,7 @@
 #include "ui/CoinsShopFullScreenInterface.hpp"
 #include "ui/FitText.hpp"
 #include "ui/FollowShopInterface.hpp"
+#include "ui/FoodShopFullScreenInterface.hpp"
 #include "ui/FoodShopNewInterface.hpp"
 #include "ui/PadajPotion.hpp"
 #include "ui/ShareShopInterface.hpp"
@@ -160,6 +161,41 @@ void BuildFollowTab(Engine& e, GameObject* panel, CoinsShopFullScreenInterface* 
 
 }  // namespace
 
+// The four potions on their shelves with their prices (and counts, where shown) and the
+// pile the bought ones fall onto.
+void FillPotionShelves(Engine& e, GameObject* holder, FoodShopNewInterface* tab, Camera* cam, CoinsController* coins,
+                       bool counts) {
+    tab->HudCamera = cam;
+    tab->ControlCoins = coins;
+    for (int i = 0; i < FoodShopNewInterface::kSlots; ++i) {
+        const Vec3 at{i % 2 == 0 ? -1.3f : 1.3f, i < 2 ? 1.75f : -0.05f, 0};
+        GameObject* shelf = Object(e, "Shelf" + std::to_string(i), at, holder);
+        Sprite(shelf, "Ui/potion_shelf", {2.3f, 1.7f}, Color::White(), kOrder);
+        GameObject* potion = Object(e, "Hrana" + std::to_string(i), {0, 0.2f, -0.02f}, shelf);
+        Sprite(potion, "Food/potions_" + std::to_string(i), {0.95f, 0.95f}, Color::White(), kOrder + 1);
+        Hit(potion, {1.1f, 1.1f});
+        tab->hraneZaPozicije[std::size_t(i)] = &potion->transform();
+        GameObject* price = Object(e, "Price", {-0.3f, -0.55f, -0.02f}, shelf);
+        Sprite(Object(e, "Coin", {-0.42f, 0, 0}, price), "Ui/icon_coin", {0.32f, 0.32f}, Color::White(), kOrder + 2);
+        tab->ceneProizvoda[std::size_t(i)] = Text(Object(e, "Amount", {0.2f, 0, 0}, price), "", 20, kInk, kOrder + 2);
+        if (!counts) continue;
+        GameObject* badge = Object(e, "Count", {0.8f, 0.55f, -0.03f}, shelf);
+        Sprite(badge, "Ui/slot_badge", {0.5f, 0.5f}, Color::White(), kOrder + 2);
+        tab->potionsAmountText[std::size_t(i)] = Text(Object(e, "Amount", {0, 0, -0.01f}, badge), "0", 18, kCream, kOrder + 3);
+    }
+    Sprite(Object(e, "PileTray", {0, -3.75f, 0}, holder), "Ui/potion_pile", {3.4f, 0.9f}, Color::White(), kOrder);
+    GameObject* pile = Object(e, "PotionsPile", {0, 0, -0.05f}, holder);
+    pile->AddComponent<AddedFood>();
+    tab->holderZaKupljenuHranu = pile;
+    const float pileDepth = pile->transform().position().z - 0.02f;
+    tab->hraneKojePadaju = [&e, pileDepth](int slot) {
+        GameObject* copy = e.CreateObject("Hrana" + std::to_string(slot) + "(Clone)");
+        Sprite(copy, "Food/potions_" + std::to_string(slot), {0.55f, 0.55f}, Color::White(), kOrder + 3);
+        copy->AddComponent<PadajPotion>()->zPozicija = pileDepth;
+        return copy;
+    };
+}
+
 void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* coins, ControlFlow* flow) {
     if (!panel) {
         Log::Warning("coins shop: no panel to build on");
@@ -228,36 +264,27 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
     GameObject* potions = Object(e, "PotionsTab", {0, 0, -0.1f}, panel);
     shop->PotionsTab = potions;
     auto* tab = potions->AddComponent<FoodShopNewInterface>();
-    tab->HudCamera = cam;
-    tab->ControlCoins = coins;
     tab->ShopTransform = shop;
-    for (int i = 0; i < FoodShopNewInterface::kSlots; ++i) {
-        const Vec3 at{i % 2 == 0 ? -1.3f : 1.3f, i < 2 ? 1.75f : -0.05f, 0};
-        GameObject* shelf = Object(e, "Shelf" + std::to_string(i), at, potions);
-        Sprite(shelf, "Ui/potion_shelf", {2.3f, 1.7f}, Color::White(), kOrder);
-        GameObject* potion = Object(e, "Hrana" + std::to_string(i), {0, 0.2f, -0.02f}, shelf);
-        Sprite(potion, "Food/potions_" + std::to_string(i), {0.95f, 0.95f}, Color::White(), kOrder + 1);
-        Hit(potion, {1.1f, 1.1f});
-        tab->hraneZaPozicije[std::size_t(i)] = &potion->transform();
-        GameObject* price = Object(e, "Price", {-0.3f, -0.55f, -0.02f}, shelf);
-        Sprite(Object(e, "Coin", {-0.42f, 0, 0}, price), "Ui/icon_coin", {0.32f, 0.32f}, Color::White(), kOrder + 2);
-        tab->ceneProizvoda[std::size_t(i)] = Text(Object(e, "Amount", {0.2f, 0, 0}, price), "", 20, kInk, kOrder + 2);
-        GameObject* badge = Object(e, "Count", {0.8f, 0.55f, -0.03f}, shelf);
-        Sprite(badge, "Ui/slot_badge", {0.5f, 0.5f}, Color::White(), kOrder + 2);
-        tab->potionsAmountText[std::size_t(i)] = Text(Object(e, "Amount", {0, 0, -0.01f}, badge), "0", 18, kCream, kOrder + 3);
-    }
-    Sprite(Object(e, "PileTray", {0, -3.75f, 0}, potions), "Ui/potion_pile", {3.4f, 0.9f}, Color::White(), kOrder);
-    GameObject* pile = Object(e, "PotionsPile", {0, 0, -0.05f}, potions);
-    pile->AddComponent<AddedFood>();
-    tab->holderZaKupljenuHranu = pile;
-    const float pileDepth = pile->transform().position().z - 0.02f;
-    tab->hraneKojePadaju = [&e, pileDepth](int slot) {
-        GameObject* copy = e.CreateObject("Hrana" + std::to_string(slot) + "(Clone)");
-        Sprite(copy, "Food/potions_" + std::to_string(slot), {0.55f, 0.55f}, Color::White(), kOrder + 3);
-        copy->AddComponent<PadajPotion>()->zPozicija = pileDepth;
-        return copy;
-    };
+    FillPotionShelves(e, potions, tab, cam, coins, true);
     Button(e, panel, "ExitButton", {-2.1f, -4.3f, -0.02f}, potions, "Ui/button_back", {0.8f, 0.8f}, -1);
+}
+
+void BuildFoodShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* coins, ControlFlow* flow) {
+    if (!panel) {
+        Log::Warning("food shop: no panel to build on");
+        return;
+    }
+    auto* shop = panel->AddComponent<FoodShopFullScreenInterface>();
+    shop->ctrlFlow = flow;
+    GameObject* shelves = Object(e, "Potions", {0, 0, -0.1f}, panel);
+    FillPotionShelves(e, shelves, shop, cam, coins, false);
+    // The way to the coins shop: a coin with a plus.
+    GameObject* more = Object(e, "CoinsHolderButton", {1.6f, 3.15f, -0.12f}, panel);
+    Sprite(more, "Ui/button_orange", {1.6f, 0.7f}, Color::White(), kOrder + 1);
+    Hit(more, {1.6f, 0.7f});
+    Sprite(Object(e, "Coin", {-0.35f, 0, -0.01f}, more), "Ui/icon_coin", {0.45f, 0.45f}, Color::White(), kOrder + 2);
+    Text(Object(e, "Plus", {0.3f, 0, -0.01f}, more), "+", 30, kCream, kOrder + 2);
+    Button(e, panel, "ExitButton", {-2.1f, -4.3f, -0.12f}, panel, "Ui/button_back", {0.8f, 0.8f}, -1);
 }
 
 }  // namespace scenes

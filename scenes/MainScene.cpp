@@ -222,6 +222,7 @@ void BuildMainScene(Engine& e) {
     coins->onDigitsChanged = [frame](int) { frame->ChangeCoinsNumber(); };
     mediator->coinsController = coins;
     BuildCoinsShop(e, house.panels[6], cam, coins, cf);
+    BuildFoodShop(e, house.panels[9], cam, coins, cf);
 
     // The dialogs' and the wheel's own behaviour and contents, then the gate's hold on the rest.
     DialogLinks links;

@@ -75,8 +75,7 @@ void FoodShopNewInterface::KupiHranu(int slot) {
     }
     const int price = ceneHranePotions[std::size_t(slot)];
     if (!ControlCoins || ConstSet::coinsCount < price) {
-        Sound(kNotEnoughCoinsSound);
-        OpenCoinsTab();
+        NotEnoughCoins();
         return;
     }
     // The wallet flushes the store when it spends: the potion goes in first, so the
@@ -87,8 +86,7 @@ void FoodShopNewInterface::KupiHranu(int slot) {
     PrefsArrays::SetIntArray(kPotionsKey, stored);
     if (!ControlCoins->CheckIsEnoughCoins(price)) {
         PrefsArrays::SetIntArray(kPotionsKey, before);
-        Sound(kNotEnoughCoinsSound);
-        OpenCoinsTab();
+        NotEnoughCoins();
         return;
     }
     if (engine().Find("Comunication"))
@@ -110,6 +108,11 @@ void FoodShopNewInterface::InstancirajHranu(int slot) {
     copy->transform().SetAsFirstSibling();
     prosli = copy;
     if (auto* pile = holderZaKupljenuHranu->GetComponent<AddedFood>()) pile->DodataHrana();
+}
+
+void FoodShopNewInterface::NotEnoughCoins() {
+    Sound(kNotEnoughCoinsSound);
+    OpenCoinsTab();
 }
 
 void FoodShopNewInterface::OpenCoinsTab() {

@@ -52,8 +52,12 @@ public:
     void KlikNa2DObjekat(const std::string& name);
     void KupiHranu(int slot);
     void InstancirajHranu(int slot);
-    void OpenCoinsTab();
-    void Exit();
+    virtual void OpenCoinsTab();
+    virtual void Exit();
+
+protected:
+    // A potion the wallet cannot pay for.
+    virtual void NotEnoughCoins();
 
 private:
     // The stored stock, four entries whatever was stored.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ConstSet.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
@@ -31,6 +32,11 @@ float Nagib() {
     const bool left = engine::Input::GetKey(engine::KeyCode::A), right = engine::Input::GetKey(engine::KeyCode::D);
     if (left || right) return (right ? 0.5f : 0.0f) - (left ? 0.5f : 0.0f);
     return engine::Input::acceleration().x;
+}
+
+void PressAnim(engine::Engine& e, const std::string& name, bool on) {
+    if (auto* g = e.Find(name))
+        if (auto* a = g->GetComponent<engine::Animator>()) a->SetBool("dugmePritisnuto", on);
 }
 
 bool PauseShownOf(PauseScript* p) { return p && p->gameObject().activeSelf(); }
@@ -303,12 +309,14 @@ void Pudla::Update() {
     const engine::Vec3 m = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0)) {
         pom_ = ScreenPicker::NameAt(cam, m.x, m.y);
+        if (pom_ == "PauzaDugme") PressAnim(engine(), pom_, true);
     } else if (engine::Input::GetMouseButtonUp(0)) {
         const std::string name = ScreenPicker::NameAt(cam, m.x, m.y);
         if (name == "PauzaDugme" && pom_ == name && free) {
             if (dugme) dugme->Play();
             Pauziraj();
         }
+        if (pom_ == "PauzaDugme") PressAnim(engine(), pom_, false);
         pom_.clear();
     }
     if (!paused_) RefreshVisuals(Now());

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "engine/Engine.hpp"
+#include "engine/Input.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "scenes/SceneList.hpp"
@@ -182,6 +183,9 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"# comment\n\nseconds -1\n", "line 3: seconds needs a number"},
         {"tap 10\n", "line 1: tap takes 2 arguments"},
         {"key sideways\n", "line 1: key needs back"},
+        {"hold-key q 1\n", "line 1: hold-key needs a, d, left, right or space"},
+        {"hold-key a\n", "line 1: hold-key takes 2 arguments"},
+        {"hold-key d 1e9\n", "line 1: hold-key needs a number of seconds from 0 to 3600"},
         {"clock tomorrow\n", "line 1: clock needs"},
         {"set-pref a long 3\n", "line 1: set-pref type must be"},
         {"set-pref a int three\n", "line 1: set-pref: three is not an int"},
@@ -216,6 +220,23 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.script << " gave: " << errors;
     }
+}
+
+// A held key is down on every frame of its time and up again afterwards.
+TEST_F(RunnerFixture, HoldKeyHoldsTheKeyForItsSecondsOfGameTime) {
+    struct HeldFrames : engine::Component {
+        int held = 0, after = 0;
+        bool released = false;
+        void Update() override {
+            if (engine::Input::GetKey(engine::KeyCode::D)) (released ? after : held) += 1;
+            if (engine::Input::GetKeyUp(engine::KeyCode::D)) released = true;
+        }
+    };
+    auto* probe = e.CreateObject("Probe")->AddComponent<HeldFrames>();
+    EXPECT_EQ(Run("hold-key d 0.5\nframes 5\n"), 0) << errors;
+    EXPECT_EQ(probe->held, 30);
+    EXPECT_TRUE(probe->released);
+    EXPECT_EQ(probe->after, 0);
 }
 
 TEST_F(RunnerFixture, DragObjectPressesOnOneObjectAndReleasesOnTheOther) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ConstSet.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -287,31 +288,45 @@ TEST(JumpScene, ADeclinedReviveEndsTheRun) {
     EXPECT_EQ(PlayerPrefs::GetInt("TotalGamesPlayed", 0), 1);
 }
 
+// Opened by the back key or by the HUD's pause button.
 TEST(JumpScene, ThePauseHoldsTheRunAndResumeGivesItsSpeedBack) {
-    Jump j;
-    j.Clear();
-    j.Place(V::Obicna, 0, -4);
-    ASSERT_TRUE(j.UntilBounce(2));
-    j.Seconds(0.1);
-    j.e.input().QueueKey(engine::KeyCode::Escape, true);
-    j.e.Frame(1.0 / 60);
-    j.e.input().QueueKey(engine::KeyCode::Escape, false);
-    j.e.Frame(1.0 / 60);
-    ASSERT_TRUE(j.Shown("PauzaEkran"));
-    const float speed = j.vy();
-    const engine::Vec3 where = j.at();
-    EXPECT_GT(speed, 5.0f);
-    EXPECT_TRUE(j.pudla().paused());
-    EXPECT_TRUE(Pudla::Mrtav);
-    EXPECT_FLOAT_EQ(j.e.time().timeScale, 0);
-    j.Seconds(1);
-    EXPECT_FLOAT_EQ(j.at().y, where.y);
-    j.e.SendMessageTo("PauzaEkran", "Resume");
-    j.e.Frame(1.0 / 60);
-    EXPECT_FALSE(j.pudla().paused());
-    EXPECT_FALSE(Pudla::Mrtav);
-    EXPECT_NEAR(j.vy(), speed, 0.5f);
-    EXPECT_TRUE(j.Shown("HUD"));
+    for (bool button : {false, true}) {
+        SCOPED_TRACE(button);
+        Jump j;
+        j.Clear();
+        j.Place(V::Obicna, 0, -4);
+        ASSERT_TRUE(j.UntilBounce(2));
+        j.Seconds(0.1);
+        if (button) {
+            engine::GameObject* b = j.e.Find("PauzaDugme");
+            ASSERT_NE(b, nullptr);
+            const engine::Vec2 at = engine::Camera::main()->WorldToScreenPoint(b->transform().position()).xy();
+            j.e.input().QueuePress(at);
+            j.e.Frame(1.0 / 60);
+            j.e.input().QueueRelease(at);
+            j.e.Frame(1.0 / 60);
+        } else {
+            j.e.input().QueueKey(engine::KeyCode::Escape, true);
+            j.e.Frame(1.0 / 60);
+            j.e.input().QueueKey(engine::KeyCode::Escape, false);
+            j.e.Frame(1.0 / 60);
+        }
+        ASSERT_TRUE(j.Shown("PauzaEkran"));
+        const float speed = j.vy();
+        const engine::Vec3 where = j.at();
+        EXPECT_GT(speed, 5.0f);
+        EXPECT_TRUE(j.pudla().paused());
+        EXPECT_TRUE(Pudla::Mrtav);
+        EXPECT_FLOAT_EQ(j.e.time().timeScale, 0);
+        j.Seconds(1);
+        EXPECT_FLOAT_EQ(j.at().y, where.y);
+        j.e.SendMessageTo("PauzaEkran", "Resume");
+        j.e.Frame(1.0 / 60);
+        EXPECT_FALSE(j.pudla().paused());
+        EXPECT_FALSE(Pudla::Mrtav);
+        EXPECT_NEAR(j.vy(), speed, 0.5f);
+        EXPECT_TRUE(j.Shown("HUD"));
+    }
 }
 
 // The magnet's reach takes a bone from afar, and a monster it reaches does nothing.

@@ -11,6 +11,7 @@
 #include "tests/ui/HouseFixture.hpp"
 #include "ui/AddedFood.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
+#include "ui/FoodShopFullScreenInterface.hpp"
 #include "ui/FoodShopNewInterface.hpp"
 #include "ui/PadajPotion.hpp"
 
@@ -186,6 +187,54 @@ TEST(PadajPotion, FallsAlongItsCurveOntoItsEndPointAtItsShelfsSpeed) {
         const engine::Vec3 end = g->transform().position();
         EXPECT_FLOAT_EQ(end.x, 0.5f);
         EXPECT_FLOAT_EQ(end.y, -3.6f);
+    }
+}
+
+// Full screen 9, the older potion shop: the same shelves, but it leaves to the room and
+// sends the player to the coins shop or the not-enough-coins dialog instead of switching tabs.
+TEST(FoodShopScreen, BuysLikeThePotionsTabAndLeavesByItsOwnWays) {
+    const std::string kOld = "Full Screen (9) - Food Shop";
+    struct Case {
+        const char* name;
+        int coins;
+        std::string tap;  // empty: the back key
+        int panelAfter;
+        int dialogAfter;
+        bool wentToShop;
+        int coinsAfter;
+        int energyStock;
+    };
+    const Case cases[] = {
+        {"energy bought", 150, kOld + "/Potions/Shelf0/Hrana0", 9, -1, false, 50, 1},
+        {"too dear: the not-enough-coins dialog", 150, kOld + "/Potions/Shelf3/Hrana3", 9,
+         int(DialogController::type::NotEnoughCoins), true, 150, 0},
+        {"the coin button opens the coins shop", 150, kOld + "/CoinsHolderButton", 6, -1, true, 150, 0},
+        {"its exit goes back to the room", 150, kOld + "/ExitButton", -1, -1, false, 150, 0},
+        {"the back key goes back to the room", 150, "", -1, -1, false, 150, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopHouse h;
+        FoodShopFullScreenInterface::shopIzFrizidera = false;
+        Shop::ActiveTab = Shop::Potions;
+        h.SetCoins(c.coins);
+        h.panels().ShowFullScreen(9);
+        h.Seconds(0.3);
+        ASSERT_EQ(h.ShownPanel(), 9);
+        EXPECT_FALSE(h.Shown(kOld + "/Potions/Shelf0/Count")) << "this shop shows no stock";
+        if (c.tap.empty()) h.BackKey();
+        else h.TapObject(c.tap);
+        h.Seconds(1.0);
+        EXPECT_EQ(h.ShownPanel(), c.panelAfter);
+        EXPECT_EQ(h.ShownDialog(), c.dialogAfter);
+        EXPECT_EQ(FoodShopFullScreenInterface::shopIzFrizidera, c.wentToShop);
+        EXPECT_EQ(PlayerPrefs::GetInt("coinsCount"), c.coinsAfter);
+        EXPECT_EQ(h.Stock()[0], c.energyStock);
+        if (c.energyStock > 0) {
+            EXPECT_FALSE(engine::Prefs::Current()->HasPendingChanges()) << "coins and stock stored together";
+        }
+        // The shop it came from keeps the tab it was on.
+        EXPECT_EQ(Shop::ActiveTab, Shop::Potions);
     }
 }
 
