@@ -10,7 +10,6 @@
 #include "minigames/frame/MiniGameTexts.hpp"
 #include "minigames/frame/PauseScript.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
-#include "scenes/HouseBuilder.hpp"
 #include "scenes/MiniGameScreens.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
@@ -46,19 +45,14 @@ void BuildFlappyScene(Engine& e) {
     Sprite(sky, "Flappy/sky", {5.6f, 9.8f}, kWhite, 0);
     OnCamera(sky, cam);
 
-    GameObject* bankObj = Object(e, "Zvuci", {});
-    AudioSource* click = Sound(bankObj, "s00_click");
-
-    HouseRefs refs;
-    BuildHouseLoader(e, refs);
-
-    GameObject* textsObj = Object(e, "Tekstovi", {});
-    auto* texts = textsObj->AddComponent<MiniGameTexts>();
-    texts->brojkeZaTekstove = {11, 9, 10, 13, 3, 29, 30, 31, 32, 33};
+    const Basics basics = BuildBasics(e, {11, 9, 10, 13, 3, 29, 30, 31, 32, 33});
+    GameObject* bankObj = basics.bank;
+    AudioSource* click = basics.click;
+    MiniGameTexts* texts = basics.texts;
 
     Hud hud = BuildHud(e);
     OnCamera(hud.root, cam);
-    EndScreen end = BuildEnd(e, 1, "Flappy", refs.loader, click, texts);
+    EndScreen end = BuildEnd(e, 1, "Flappy", basics.loader, click, texts);
     OnCamera(end.root, cam);
 
     GameObject* controlObj = Object(e, "Kontrola", {});
@@ -138,7 +132,7 @@ void BuildFlappyScene(Engine& e) {
     game->coinsWon = end.coins;
     game->HUD = hud.root;
     game->KrajEkran = end.root;
-    PauseScript* pause = BuildPause(e, hud.root, refs.loader, click, "Tap to flap through the gaps between the posts.");
+    PauseScript* pause = BuildPause(e, hud.root, basics.loader, click, "Tap to flap through the gaps between the posts.");
     OnCamera(&pause->gameObject(), cam);
     game->PauzaMeni = pause;
 }

@@ -16,7 +16,6 @@
 #include "minigames/jump/Prati.hpp"
 #include "minigames/jump/PratiKameruEnd.hpp"
 #include "minigames/jump/Pudla.hpp"
-#include "scenes/HouseBuilder.hpp"
 #include "scenes/MiniGameScreens.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
@@ -112,19 +111,14 @@ void BuildJumpScene(Engine& e) {
         art->AddComponent<PozadinskiDelovi>()->visina = 0.72f;
     }
 
-    GameObject* bankObj = Object(e, "Zvuci", {});
-    AudioSource* click = Sound(bankObj, "s00_click");
-
-    HouseRefs refs;
-    BuildHouseLoader(e, refs);
-
-    GameObject* textsObj = Object(e, "Tekstovi", {});
-    auto* texts = textsObj->AddComponent<MiniGameTexts>();
-    texts->brojkeZaTekstove = {11, 9, 10, 13, 7, 14, 15, 16, 29, 30, 31, 32, 33};
+    const Basics basics = BuildBasics(e, {11, 9, 10, 13, 7, 14, 15, 16, 29, 30, 31, 32, 33});
+    GameObject* bankObj = basics.bank;
+    AudioSource* click = basics.click;
+    MiniGameTexts* texts = basics.texts;
 
     Hud hud = BuildHud(e);
     OnCamera(hud.root, cam);
-    EndScreen end = BuildEnd(e, 5, "Jump", refs.loader, click, texts);
+    EndScreen end = BuildEnd(e, 5, "Jump", basics.loader, click, texts);
     OnCamera(end.root, cam);
 
     // The first game's hints, over the tutorial layout.
@@ -274,7 +268,7 @@ void BuildJumpScene(Engine& e) {
     pudla->Zvuci[6] = Sound(bankObj, "s45_aww");
     pudla->Zvuci[7] = Sound(bankObj, "s31_shutter");
     PauseScript* pause =
-        BuildPause(e, hud.root, refs.loader, click, "Tilt the phone, or hold A and D,\nto steer. Land on the platforms;\nmeet monsters only from above.");
+        BuildPause(e, hud.root, basics.loader, click, "Tilt the phone, or hold A and D,\nto steer. Land on the platforms;\nmeet monsters only from above.");
     OnCamera(&pause->gameObject(), cam);
     pudla->PauzaEkran = pause;
 }

@@ -1,5 +1,7 @@
 #include "scenes/MiniGameScreens.hpp"
 
+#include <utility>
+
 #include "engine/Animator.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Camera.hpp"
@@ -8,6 +10,7 @@
 #include "minigames/frame/MiniGameTexts.hpp"
 #include "minigames/frame/PauseScript.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
+#include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneParts.hpp"
 
 namespace scenes::minigame {
@@ -53,6 +56,18 @@ AudioSource* Sound(GameObject* bank, const char* clip) {
     auto* s = bank->AddComponent<AudioSource>();
     s->clip = Resources::LoadClip(std::string("Sounds/") + clip);
     return s;
+}
+
+Basics BuildBasics(Engine& e, std::vector<int> textEntries) {
+    Basics b;
+    b.bank = Object(e, "Zvuci", {});
+    b.click = Sound(b.bank, "s00_click");
+    HouseRefs refs;
+    BuildHouseLoader(e, refs);
+    b.loader = refs.loader;
+    b.texts = Object(e, "Tekstovi", {})->AddComponent<MiniGameTexts>();
+    b.texts->brojkeZaTekstove = std::move(textEntries);
+    return b;
 }
 
 EndScreen BuildEnd(Engine& e, int game, const std::string& label, GameObject* loader, AudioSource* click,

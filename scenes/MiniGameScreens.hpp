@@ -1,7 +1,8 @@
 #pragma once
-// The screens the watch-out, flappy and spikes scenes share in their layout:
+// The screens the watch-out, flappy, spikes and jump scenes share in their layout:
 // camera, HUD bar, pause, revive and end screens on the shared frame's parts.
 #include <string>
+#include <vector>
 
 #include "core/ConstSet.hpp"
 #include "engine/AudioSource.hpp"
@@ -21,6 +22,16 @@ engine::GameObject* Button(engine::Engine& e, const std::string& name, const std
 engine::TextMesh* Label(engine::Engine& e, const std::string& name, const std::string& text, engine::Vec3 at,
                         engine::GameObject* parent, int size, int order);
 engine::AudioSource* Sound(engine::GameObject* bank, const char* clip);
+
+// What each of these games starts with: its sound bank "Zvuci" with the click, the loader
+// back to the house and the text loader "Tekstovi" reading the given entries.
+struct Basics {
+    engine::GameObject* bank = nullptr;
+    engine::AudioSource* click = nullptr;
+    engine::GameObject* loader = nullptr;
+    MiniGameTexts* texts = nullptr;
+};
+Basics BuildBasics(engine::Engine& e, std::vector<int> textEntries);
 
 struct EndScreen {
     engine::GameObject* root = nullptr;

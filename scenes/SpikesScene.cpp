@@ -10,7 +10,6 @@
 #include "minigames/frame/PauseScript.hpp"
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "minigames/spikes/KontrolaRibe.hpp"
-#include "scenes/HouseBuilder.hpp"
 #include "scenes/MiniGameScreens.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
@@ -55,22 +54,17 @@ void BuildSpikesScene(Engine& e) {
     colours->pozadina = Sprite(Object(e, "Pozadina", {0, 0, 5}), "Spikes/backdrop", {5.6f, 9.8f}, kWhite, 0);
     Sprite(Object(e, "Krug", {0, 0.6f, 4}), "Spikes/score_disc", {2.4f, 2.4f}, kWhite, 1);
 
-    GameObject* bankObj = Object(e, "Zvuci", {});
-    AudioSource* click = Sound(bankObj, "s00_click");
-
-    HouseRefs refs;
-    BuildHouseLoader(e, refs);
-
-    GameObject* textsObj = Object(e, "Tekstovi", {});
-    auto* texts = textsObj->AddComponent<MiniGameTexts>();
-    texts->brojkeZaTekstove = {11, 9, 10, 13, 8, 2, 29, 30, 31, 32, 33};
+    const Basics basics = BuildBasics(e, {11, 9, 10, 13, 8, 2, 29, 30, 31, 32, 33});
+    GameObject* bankObj = basics.bank;
+    AudioSource* click = basics.click;
+    MiniGameTexts* texts = basics.texts;
 
     Hud hud = BuildHud(e);
     hud.root->SetActive(false);  // shown when the flight starts
     // The score sits large in the middle, behind the fish.
     TextMesh* progress = Label(e, "ProgressTxt", "0", {0, 0.6f, 3}, nullptr, 90, 2);
     progress->color = {1, 1, 1, 0.9f};
-    EndScreen end = BuildEnd(e, 2, "Spikes", refs.loader, click, texts);
+    EndScreen end = BuildEnd(e, 2, "Spikes", basics.loader, click, texts);
 
     GameObject* hint = Object(e, "Objashnjenje", {0, -1.6f, -1});
     texts->Tekstovi.push_back(Label(e, "SpiceTekst", "Don't touch the spikes!", {0, 2.6f, 0}, hint, 32, 40));
@@ -179,7 +173,7 @@ void BuildSpikesScene(Engine& e) {
     game->TapZvuk = Sound(bankObj, "s24_bubble");
     game->BombonicaZvuk = Sound(bankObj, "s30_reward");
     game->GameOverZvuk = Sound(bankObj, "s45_aww");
-    game->pauzaGame = BuildPause(e, hud.root, refs.loader, click, "Tap to swim up. Touch a wall to score, never a spike.");
+    game->pauzaGame = BuildPause(e, hud.root, basics.loader, click, "Tap to swim up. Touch a wall to score, never a spike.");
     hud.score->text = "";  // the score is the big number in the middle
 }
 

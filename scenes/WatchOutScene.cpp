@@ -8,7 +8,6 @@
 #include "minigames/frame/MiniGameTexts.hpp"
 #include "minigames/frame/PauseScript.hpp"
 #include "minigames/watchout/KontrolaWatchOut.hpp"
-#include "scenes/HouseBuilder.hpp"
 #include "scenes/MiniGameScreens.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
@@ -30,18 +29,13 @@ void BuildWatchOutScene(Engine& e) {
     SpriteRenderer* backdrop = Sprite(Object(e, "Belo", {0, 0, 5}), "WatchOut/backdrop", {5.6f, 9.8f}, kWhite, 0);
     Sprite(Object(e, "Staza", {0, kGround - 1.7f, 4}), "WatchOut/ground", {5.6f, 3.2f}, kWhite, 1);
 
-    GameObject* bankObj = Object(e, "Zvuci", {});
-    AudioSource* click = Sound(bankObj, "s00_click");
-
-    HouseRefs refs;
-    BuildHouseLoader(e, refs);
-
-    GameObject* textsObj = Object(e, "Tekstovi", {});
-    auto* texts = textsObj->AddComponent<MiniGameTexts>();
-    texts->brojkeZaTekstove = {11, 9, 10, 13, 4, 5, 6, 3};
+    const Basics basics = BuildBasics(e, {11, 9, 10, 13, 4, 5, 6, 3});
+    GameObject* bankObj = basics.bank;
+    AudioSource* click = basics.click;
+    MiniGameTexts* texts = basics.texts;
 
     Hud hud = BuildHud(e);
-    EndScreen end = BuildEnd(e, 4, "WatchOut", refs.loader, click, texts);
+    EndScreen end = BuildEnd(e, 4, "WatchOut", basics.loader, click, texts);
 
     // The controller's object stays hidden until the hints are through.
     GameObject* controlObj = Object(e, "Kontrola", {});
@@ -88,7 +82,7 @@ void BuildWatchOutScene(Engine& e) {
     game->dugme = click;
     game->HUD = hud.root;
     game->KrajEkran = end.root;
-    game->PauzaEkran = BuildPause(e, hud.root, refs.loader, click, "Tap the left or the right half to make that runner jump.");
+    game->PauzaEkran = BuildPause(e, hud.root, basics.loader, click, "Tap the left or the right half to make that runner jump.");
 
     // The hints: the middle, then each half, then a tap to play.
     GameObject* tut = Object(e, "Objasnjenje", {0, 0, -2});
