@@ -114,12 +114,7 @@ GameObject* Banner(Engine& e, const std::string& name, Vec3 at, GameObject* pare
     GameObject* label = Object(e, "Label", {0, 0.05f, -0.02f}, card);
     Text(label, "", 26, kInk, order + 1);
     label->AddComponent<FitText>()->maxWidth = 2.8f;
-    auto* reader = b->AddComponent<xmlParserUIText>();
-    xmlParserUIText::Texts t;
-    t.description = name;
-    t.textTransform = label;
-    t.xmlIndex = entry;
-    reader->texts.push_back(t);
+    AddPanelText(b, label, entry, name);
     return b;
 }
 
@@ -128,11 +123,7 @@ GameObject* Banner(Engine& e, const std::string& name, Vec3 at, GameObject* pare
 void BuildBrushingRoomScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     BuildSoundBank(e);
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.84f, 0.93f, 0.97f, 1};
+    Camera* cam = MainCamera(e, {0.84f, 0.93f, 0.97f, 1});
     Sprite(Object(e, "Bathroom", {0, 0, 5}), "Dentist/bathroom", kScreen, Color::White(), 0);
 
     // The stars come out from the controller's place, over the pet's head.

@@ -14,14 +14,6 @@ constexpr Color kBodyInk{0.36f, 0.23f, 0.18f, 1};
 constexpr int kCardOrder = 60;
 constexpr int kOkEntry = 1;
 
-void Localized(xmlParserUIText* reader, GameObject* text, int entry, const std::string& what, int wrap) {
-    xmlParserUIText::Texts t;
-    t.description = what;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    t.wrapColumns = wrap;
-    reader->texts.push_back(t);
-}
 }  // namespace
 
 Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEntry, const std::string& picture,
@@ -33,19 +25,19 @@ Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEnt
     Hit(dim, kScreen);
     GameObject* box = Object(e, "Box", {0, 0.2f, 0.05f}, c.root);
     Sprite(box, "Dialogs/card", kCard, Color::White(), kCardOrder + 1);
-    auto* reader = c.root->AddComponent<xmlParserUIText>();
+    c.root->AddComponent<xmlParserUIText>();
     const float top = 0.2f + kCard.y / 2;
     GameObject* title = Object(e, "Title", {-0.2f, top - kCard.y * 35.0f / 340.0f, -0.02f}, c.root);
     auto* t = Text(title, "", 26, kCream, kCardOrder + 5);
     t->lineSpacing = 1.0f;
     title->AddComponent<FitText>()->maxWidth = kCard.x - 1.4f;
-    Localized(reader, title, titleEntry, "title", 0);
+    AddPanelText(c.root, title, titleEntry, "title", 0);
     Sprite(Object(e, "Picture", {0, 0.75f, -0.02f}, c.root), picture, pictureSize, Color::White(), kCardOrder + 2);
     if (bodyEntry >= 0) {
         GameObject* body = Object(e, "Body", {0, -0.5f, -0.02f}, c.root);
         auto* b = Text(body, "", 22, kBodyInk, kCardOrder + 5);
         b->lineSpacing = 1.1f;
-        Localized(reader, body, bodyEntry, "body", 30);
+        AddPanelText(c.root, body, bodyEntry, "body", 30);
     }
     c.okButton = Object(e, "OkButton", {0, -1.2f, -0.03f}, c.root);
     Sprite(c.okButton, "Ui/button_ok", {1.5f, 0.75f}, Color::White(), kCardOrder + 3);
@@ -53,7 +45,7 @@ Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEnt
     GameObject* ok = Object(e, "Label", {0, 0.03f, -0.01f}, c.okButton);
     Text(ok, "", 24, kCream, kCardOrder + 5);
     ok->AddComponent<FitText>()->maxWidth = 1.1f;
-    Localized(reader, ok, kOkEntry, "ok", 0);
+    AddPanelText(c.root, ok, kOkEntry, "ok", 0);
     c.xButton = Object(e, "XButton", {kCard.x / 2 - 0.35f, top - 0.35f, -0.03f}, c.root);
     Sprite(c.xButton, "Ui/button_close", {0.6f, 0.6f}, Color::White(), kCardOrder + 4);
     Hit(c.xButton, {0.6f, 0.6f});

@@ -29,14 +29,7 @@ constexpr Color kCream{1, 0.97f, 0.9f, 1};
 TextMesh* Localized(GameObject* panel, GameObject* g, int entry, int size, Color c, int order, float maxWidth,
                     int wrap = 0) {
     TextMesh* t = Text(g, "", size, c, order);
-    auto* r = panel->GetComponent<xmlParserUIText>();
-    if (!r) r = panel->AddComponent<xmlParserUIText>();
-    xmlParserUIText::Texts entryText;
-    entryText.description = "coins shop " + g->name();
-    entryText.textTransform = g;
-    entryText.xmlIndex = entry;
-    entryText.wrapColumns = wrap;
-    r->texts.push_back(entryText);
+    AddPanelText(panel, g, entry, "coins shop " + g->name(), wrap);
     if (wrap == 0) g->AddComponent<FitText>()->maxWidth = maxWidth;
     return t;
 }

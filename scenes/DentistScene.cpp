@@ -134,11 +134,7 @@ void BuildDentistScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     BuildSoundBank(e);
     // The tools are placed at 49 units in front of the camera: just in front of the spots.
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -50});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.75f, 0.89f, 0.84f, 1};
+    MainCamera(e, {0.75f, 0.89f, 0.84f, 1}, -50);
 
     Sprite(Object(e, "Office", {0, 0, 5}), "Dentist/office", kScreen, Color::White(), 0);
 

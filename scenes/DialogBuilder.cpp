@@ -66,21 +66,6 @@ GameObject* ChildNamed(GameObject* g, const char* name) {
     return t ? &t->gameObject() : nullptr;
 }
 
-xmlParserUIText* ReaderOf(GameObject* screen) {
-    if (auto* r = screen->GetComponent<xmlParserUIText>()) return r;
-    return screen->AddComponent<xmlParserUIText>();
-}
-
-void Localize(GameObject* screen, GameObject* text, int entry, const std::string& what, int wrap = 0) {
-    if (entry < 0) return;
-    xmlParserUIText::Texts t;
-    t.description = what;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    t.wrapColumns = wrap;
-    ReaderOf(screen)->texts.push_back(t);
-}
-
 TextMesh* Label(GameObject* g, int size, Color c, int order) {
     TextMesh* t = Text(g, "", size, c, order);
     t->lineSpacing = 1.1f;
@@ -103,7 +88,7 @@ GameObject* Button(Engine& e, GameObject* screen, GameObject* parent, const std:
     if (labelEntry >= 0) {
         GameObject* label = Object(e, "Label", {0, 0.03f, -0.01f}, b);
         Label(label, 24, labelColour, kLabelOrder);
-        Localize(screen, label, labelEntry, name + " label");
+        AddPanelText(screen, label, labelEntry, name + " label");
         // A label keeps to one line: a long one is drawn smaller.
         label->AddComponent<FitText>()->maxWidth = size.x - 0.45f;
     }
@@ -121,7 +106,7 @@ void NextToIcon(GameObject* button) {
 GameObject* Body(Engine& e, GameObject* dialog, int entry, float y = kBodyY) {
     GameObject* body = Object(e, "Body", {0, y, -0.02f}, dialog);
     Label(body, 22, kOutlineInk, kLabelOrder);
-    Localize(dialog, body, entry, "body", kBodyColumns);
+    AddPanelText(dialog, body, entry, "body", kBodyColumns);
     return body;
 }
 
@@ -252,7 +237,7 @@ void BuildTooTired(Engine& e, GameObject* dialog, const DialogLinks& links, Game
     d->energyPotionsAmount = Label(amount, 30, kCream, kLabelOrder);
     GameObject* use = Object(e, "Label", {0.75f, 0.03f, -0.01f}, button);
     Label(use, 22, kCream, kLabelOrder);
-    Localize(dialog, use, 68, "use");
+    AddPanelText(dialog, use, 68, "use");
     d->potionsButton = T(button);
     d->EnergyControllerTrans = links.energy;
     d->ControlFlow = links.controlFlow;
@@ -292,7 +277,7 @@ void BuildWatchVideoForCoins(Engine& e, GameObject* dialog, const DialogLinks& l
     TextMesh* t = Label(label, 20, kOutlineInk, kLabelOrder);
     t->anchor = TextAnchor::MiddleLeft;
     t->alignment = TextAlignment::Left;
-    Localize(dialog, label, TextIds::kDontAskAgain, "don't ask again");
+    AddPanelText(dialog, label, TextIds::kDontAskAgain, "don't ask again");
 }
 
 void BuildReward(Engine& e, GameObject* dialog, const DialogLinks& links) {
@@ -305,7 +290,7 @@ void BuildReward(Engine& e, GameObject* dialog, const DialogLinks& links) {
                              kLabelOrder);
     GameObject* tap = Object(e, "TapToContinue", {0, -2.05f, -0.02f}, dialog);
     Label(tap, 20, kCream, kLabelOrder);
-    Localize(dialog, tap, 91, "tap to continue");
+    AddPanelText(dialog, tap, 91, "tap to continue");
     d->bckCollider = &dialog->transform();
     d->coinsController = links.coins;
 }
@@ -326,7 +311,7 @@ void BuildTooSick(Engine& e, GameObject* dialog, const DialogLinks& links) {
     Body(e, dialog, TextIds::DialogBody(18));
     GameObject* lead = Object(e, "GoToDentist", {0, 0.15f, -0.02f}, dialog);
     Label(lead, 22, {0.55f, 0.35f, 0.2f, 1}, kLabelOrder);
-    Localize(dialog, lead, 133, "go to the dentist");
+    AddPanelText(dialog, lead, 133, "go to the dentist");
     const char* art[5] = {"Dialogs/sick_tooth", "Dialogs/sick_thermometer", "Dialogs/sick_pill",
                           "Dialogs/sick_bandage", "Dialogs/sick_toothbrush"};
     for (int i = 0; i < 5; ++i)
@@ -346,7 +331,7 @@ void BuildAfterShower(Engine& e, GameObject* dialog, const DialogLinks& links) {
     if (f.title) {
         GameObject* full = Object(e, "TitleFull", f.title->transform().localPosition(), dialog);
         Label(full, 28, kCream, 63);
-        Localize(dialog, full, TextIds::kCompletelyFull, "title after a meal");
+        AddPanelText(dialog, full, TextIds::kCompletelyFull, "title after a meal");
         full->SetActive(false);
         d->completelyFullTXT = full;
     }
@@ -424,17 +409,17 @@ template <class P> GameObject* Prompt(Engine& e, GameObject* hub, const char* na
     // The card's band is the top 70 of its 340 units.
     GameObject* title = Object(e, "Title", {-0.2f, 2.4f - 4.4f * 35.0f / 340.0f, -0.02f}, root);
     Label(title, 26, kCream, 93);
-    Localize(root, title, titleEntry, "title", kTitleColumns);
+    AddPanelText(root, title, titleEntry, "title", kTitleColumns);
     Icon(e, root, "Picture", art, {0, 0.95f, -0.02f}, {0.8f, 0.9f}, 92);
     GameObject* body = Object(e, "Body", {0, -0.1f, -0.02f}, root);
     Label(body, 22, kOutlineInk, 93);
-    Localize(root, body, bodyEntry, "body", kBodyColumns);
+    AddPanelText(root, body, bodyEntry, "body", kBodyColumns);
     GameObject* ok = Object(e, "OkDugme", {0, -1.25f, -0.05f}, root);
     Sprite(ok, "Dialogs/button_green", {2.8f, 0.8f}, kWhite, 92);
     Hit(ok, {2.8f, 0.8f});
     GameObject* okLabel = Object(e, "Label", {0, 0.03f, -0.01f}, ok);
     Label(okLabel, 24, kCream, 94);
-    Localize(root, okLabel, okEntry, "ok");
+    AddPanelText(root, okLabel, okEntry, "ok");
     okLabel->AddComponent<FitText>()->maxWidth = 2.35f;
     GameObject* x = Object(e, "xDugme", {2.1f, 2.1f, -0.05f}, root);
     Sprite(x, "Dialogs/close", {0.62f, 0.62f}, kWhite, 94);
@@ -468,7 +453,7 @@ void BuildEntryRateDialogs(Engine& e) {
         Sprite(Object(e, "Box", {0, kCardY, 0.05f}, root), "Dialogs/card", kCard, kWhite, 61);
         GameObject* title = Object(e, "Title", {0, kTitleY, -0.02f}, root);
         Label(title, 28, kCream, 63);
-        Localize(root, title, TextIds::DialogTitle(type), "title");
+        AddPanelText(root, title, TextIds::DialogTitle(type), "title");
         GameObject* x = Object(e, "X", {kCard.x / 2 - 0.3f, kCardTop - 0.3f, -0.05f}, root);
         Sprite(x, "Dialogs/close", {0.62f, 0.62f}, kWhite, 64);
         Hit(x, {0.62f, 0.62f});

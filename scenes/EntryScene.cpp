@@ -37,11 +37,7 @@ void BuildEntryScene(Engine& e) {
     BuildAdvertManager(e);
     Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
     Object(e, "PerformanceTuner", {})->AddComponent<PerformanceTuner>();
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.99f, 0.86f, 0.55f, 1};
+    MainCamera(e, {0.99f, 0.86f, 0.55f, 1});
 
     GameObject* screen = Object(e, "ReklamaNaPocetku", {0, 0, 0});
     Sprite(Object(e, "Backdrop", {0, 0, 1}, screen), "Ui/start_backdrop", {5.4f, 9.6f}, Color::White(), 0);

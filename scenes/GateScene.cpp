@@ -88,11 +88,7 @@ GameObject* BuildLoader(Engine& e, GameObject* parent) {
 void BuildGateScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     AddNotificationServices(e);
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.99f, 0.86f, 0.55f, 1};
+    MainCamera(e, {0.99f, 0.86f, 0.55f, 1});
     Sprite(Object(e, "Backdrop", {0, 0, 1}), "Ui/start_backdrop", {5.4f, 9.6f}, Color::White(), 0);
 
     Object(e, "LocalizationManager", {})->AddComponent<LocalizationManager>();

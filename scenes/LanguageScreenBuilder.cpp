@@ -39,26 +39,13 @@ TextMesh* Label(GameObject* g, int size, int order) {
     return t;
 }
 
-xmlParserUIText* ReaderOf(GameObject* screen) {
-    if (auto* r = screen->GetComponent<xmlParserUIText>()) return r;
-    return screen->AddComponent<xmlParserUIText>();
-}
-
-void AddText(GameObject* screen, GameObject* text, int entry, const std::string& description) {
-    xmlParserUIText::Texts t;
-    t.description = description;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    ReaderOf(screen)->texts.push_back(t);
-}
-
 }  // namespace
 
 void LocalizeScreenTitle(GameObject* screen, int titleEntry) {
     if (!screen || titleEntry < 0) return;
     Transform* title = screen->transform().Find("Title");
     if (!title || !title->gameObject().GetComponent<TextMesh>()) return;
-    AddText(screen, &title->gameObject(), titleEntry, "title");
+    AddPanelText(screen, &title->gameObject(), titleEntry, "title");
 }
 
 void BuildLanguageScreen(Engine& e, GameObject* panel) {
@@ -84,7 +71,7 @@ void BuildLanguageScreen(Engine& e, GameObject* panel) {
     GameObject* heading = Child(e, "Heading", {0, 3.53f, -0.4f}, panel);
     Label(heading, 18, order::kTitle);
     heading->AddComponent<FitText>()->maxWidth = 4.4f;
-    AddText(panel, heading, TextIds::kChooseLanguage, "heading");
+    AddPanelText(panel, heading, TextIds::kChooseLanguage, "heading");
 
     const auto& names = Languages::Names();
     const auto& endonyms = LanguageFullScreenInterface::Endonyms();

@@ -44,17 +44,6 @@ constexpr int kGrown = 126;
 constexpr int kTopLevel = 128;
 constexpr int kKeepPlaying = 129;
 
-void PanelText(GameObject* panel, GameObject* text, int entry, const std::string& what, int wrap = 0) {
-    auto* r = panel->GetComponent<xmlParserUIText>();
-    if (!r) r = panel->AddComponent<xmlParserUIText>();
-    xmlParserUIText::Texts t;
-    t.description = what;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    t.wrapColumns = wrap;
-    r->texts.push_back(t);
-}
-
 std::vector<UnlockedItem> ItemsOf(const Engine& e, int level) {
     std::vector<UnlockedItem> out;
     for (const CatalogueQuery::Item& i : CatalogueQuery::ItemsUnlockedAt(e, level))
@@ -133,7 +122,7 @@ Common BuildCommon(Engine& e, GameObject* panel, LevelUpFullScreenInterface* scr
     c.content = Piece(e, "LevelUp", {0, 0, -0.05f}, panel);
     GameObject* subtitle = Piece(e, "Subtitle", {0, 3.15f, 0}, c.content);
     Words(subtitle, 26, kCardOrder, kListInk);
-    PanelText(panel, subtitle, kNewLevel, "subtitle", 26);
+    AddPanelText(panel, subtitle, kNewLevel, "subtitle", 26);
 
     Art(Piece(e, "Burst", {0, kStarY, 0.02f}, c.content), "LevelUp/burst", {3.6f, 3.6f}, kBurstOrder);
     GameObject* landing = Piece(e, "TempStar", {0, kStarY, 0}, c.content);
@@ -177,7 +166,7 @@ Common BuildCommon(Engine& e, GameObject* panel, LevelUpFullScreenInterface* scr
 void BuildItemSlots(Engine& e, GameObject* panel, GameObject* parent, LevelUpFullScreenInterface* screen) {
     GameObject* heading = Piece(e, "ItemsHeading", {0, -1.05f, 0}, parent);
     Words(heading, 24, kCardOrder, kListInk);
-    PanelText(panel, heading, kItemsOfLevel, "items heading", 30);
+    AddPanelText(panel, heading, kItemsOfLevel, "items heading", 30);
     screen->itemsHeading = heading;
     screen->slotSpacing = 1.65f;
     std::vector<std::string> icons;
@@ -218,7 +207,7 @@ void BuildGrowPart(Engine& e, GameObject* panel, LevelUpGrowFullScreenInterface*
     GameObject* heading = Piece(e, "Grown", {0, 3.3f, 0}, grow);
     Art(heading, "LevelUp/ribbon", {4.6f, 1.2f}, kCardOrder);
     TextMesh* grown = Words(Piece(e, "Text", {0, 0.08f, -0.01f}, heading), 28, kCardOrder + 1, kCream);
-    PanelText(panel, &grown->gameObject(), kGrown, "grown", 24);
+    AddPanelText(panel, &grown->gameObject(), kGrown, "grown", 24);
 
     GameObject* stage = Piece(e, "Size", {0, -3.35f, 0}, grow);
     Art(stage, "Ui/panel_frame", {3.8f, 1.2f}, kCardOrder);
@@ -269,10 +258,10 @@ void BuildLevelUpScreens(Engine& e, const HouseRefs& house, const HudRefs& hud, 
         Common c = BuildCommon(e, panel, screen, hud);
         GameObject* top = Piece(e, "TopLevel", {0, -1.35f, 0}, c.shown);
         Words(top, 26, kCardOrder, kListInk);
-        PanelText(panel, top, kTopLevel, "top level", 26);
+        AddPanelText(panel, top, kTopLevel, "top level", 26);
         GameObject* more = Piece(e, "KeepPlaying", {0, -2.2f, 0}, c.shown);
         Words(more, 20, kCardOrder, kListInk);
-        PanelText(panel, more, kKeepPlaying, "keep playing", 30);
+        AddPanelText(panel, more, kKeepPlaying, "keep playing", 30);
     } else {
         Log::Warning("level-up screens: the house has no panel 12");
     }

@@ -86,11 +86,8 @@ void BuildMainScene(Engine& e) {
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
     AddNotificationServices(e);
 
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.98f, 0.92f, 0.82f, 1};
+    Camera* cam = MainCamera(e, {0.98f, 0.92f, 0.82f, 1});
+    GameObject* camObj = &cam->gameObject();
     auto* mediator = camObj->AddComponent<MediatorAnimatorController>();
 
     // The start gate decides before anything built after it starts.

@@ -27,15 +27,6 @@ void Dim(Engine& e, GameObject* parent, int order) {
 }
 }  // namespace
 
-Camera* MainCamera(Engine& e, Color background) {
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = background;
-    return cam;
-}
-
 GameObject* Button(Engine& e, const std::string& name, const std::string& art, Vec3 at, float size,
                    GameObject* parent, int order) {
     GameObject* b = Object(e, name, at, parent);

@@ -16,7 +16,6 @@ class MiniGameTexts;
 
 namespace scenes::minigame {
 
-engine::Camera* MainCamera(engine::Engine& e, engine::Color background);
 engine::GameObject* Button(engine::Engine& e, const std::string& name, const std::string& art, engine::Vec3 at,
                            float size, engine::GameObject* parent, int order);
 engine::TextMesh* Label(engine::Engine& e, const std::string& name, const std::string& text, engine::Vec3 at,

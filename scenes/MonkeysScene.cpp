@@ -177,11 +177,8 @@ GameObject* Effect(Engine& e, const std::string& name, GameObject* parent, const
 void BuildMonkeysScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     BuildSoundBank(e);
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.75f, 0.89f, 0.64f, 1};
+    Camera* cam = MainCamera(e, {0.75f, 0.89f, 0.64f, 1});
+    GameObject* camObj = &cam->gameObject();
     Sprite(Object(e, "Polje", {0, 0, 5}), "Monkeys/field", {5.4f, 9.6f}, Color::White(), 0);
     e.physics2D().SetGravity({0, 0});
 

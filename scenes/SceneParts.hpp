@@ -1,11 +1,14 @@
 #pragma once
-// Small helpers the scene builders share: a placed object, a sprite, a text, a hit box.
+// Small helpers the scene builders share: a placed object, a sprite, a text, a hit box,
+// the main camera, a text in the player's language.
 #include <string>
 
+#include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/xmlParserUIText.hpp"
 
 namespace scenes {
 
@@ -42,6 +45,30 @@ inline engine::BoxCollider* Hit(engine::GameObject* g, engine::Vec2 size) {
     return b;
 }
 constexpr engine::Color kInk{0.15f, 0.2f, 0.35f, 1};
+// The scene's main camera: the phone screen's 9.6 units high, looking from `z` at the scene.
+inline engine::Camera* MainCamera(engine::Engine& e, engine::Color background, float z = -10) {
+    engine::GameObject* camObj = Object(e, "Main Camera", {0, 0, z});
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographicSize = 4.8f;
+    cam->backgroundColor = background;
+    return cam;
+}
 }  // namespace parts
+
+// Lists `text` on the interface reader of `screen` (added there when it has none), which puts
+// entry `entry` of the player's language on it; wrap above 0 breaks the lines to that many columns.
+inline void AddPanelText(engine::GameObject* screen, engine::GameObject* text, int entry,
+                         const std::string& description, int wrap = 0) {
+    if (!screen || !text || entry < 0) return;
+    auto* reader = screen->GetComponent<xmlParserUIText>();
+    if (!reader) reader = screen->AddComponent<xmlParserUIText>();
+    xmlParserUIText::Texts t;
+    t.description = description;
+    t.textTransform = text;
+    t.xmlIndex = entry;
+    t.wrapColumns = wrap;
+    reader->texts.push_back(t);
+}
 
 }  // namespace scenes

@@ -92,11 +92,7 @@ std::shared_ptr<AnimationClipSet> HeartClips() {
 }  // namespace
 
 void BuildSmashScene(Engine& e) {
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.96f, 0.86f, 0.69f, 1};
+    Camera* cam = MainCamera(e, {0.96f, 0.86f, 0.69f, 1});
     e.physics2D().SetGravity({0, 0});
 
     Sprite(Object(e, "Staza", {0, 0, 1}), "Smash/lanes", kScreen, kWhite, 0);

@@ -68,11 +68,7 @@ GameObject* Panel(Engine& e, const std::string& name, GameObject*& inner, Vec2 s
 }  // namespace
 
 void BuildSnakeScene(Engine& e) {
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.97f, 0.91f, 0.78f, 1};
+    Camera* cam = MainCamera(e, {0.97f, 0.91f, 0.78f, 1});
 
     Sprite(Object(e, "Pozadina", {0, 0, 2}), "Snake/backdrop", kScreen, kWhite, 0);
     GameObject* theme = Object(e, "Tema", {0, 0, 1});

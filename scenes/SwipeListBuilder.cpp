@@ -63,17 +63,6 @@ BoxCollider* Touchable(GameObject* g, Vec2 size) {
     return b;
 }
 
-void AddPanelText(GameObject* screen, GameObject* text, int entry, const std::string& description) {
-    if (!screen || !text || entry < 0) return;
-    auto* reader = screen->GetComponent<xmlParserUIText>();
-    if (!reader) reader = screen->AddComponent<xmlParserUIText>();
-    xmlParserUIText::Texts t;
-    t.description = description;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    reader->texts.push_back(t);
-}
-
 SwipeList AddSwipeListTo(Engine& e, GameObject* panel, GameObject* owner, const ListLayout& layout,
                          SliderClicker* list) {
     SwipeList l;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.hpp"
+#include "scenes/SceneParts.hpp"
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
@@ -78,9 +79,6 @@ engine::GameObject* AddBackButton(engine::Engine& e, engine::GameObject* panel, 
 engine::GameObject* AddTextButton(engine::Engine& e, engine::GameObject* parent, engine::GameObject* screen,
                                   const std::string& name, const std::string& art, engine::Vec3 pos,
                                   engine::Vec2 size, int entry, int sortingOrder);
-
-// Makes the screen's reader (added when missing) fill `text` from interface entry `entry`.
-void AddPanelText(engine::GameObject* screen, engine::GameObject* text, int entry, const std::string& description);
 
 // A plain sprite / text on a new child.
 engine::GameObject* Piece(engine::Engine& e, const std::string& name, engine::Vec3 pos, engine::GameObject* parent);

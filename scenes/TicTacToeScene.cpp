@@ -138,11 +138,7 @@ GameObject* TurnMarker(Engine& e, const std::string& name, const char* art, Game
 void BuildTicTacToeScene(Engine& e) {
     Object(e, "ConstSet", {})->AddComponent<ConstSet>();
     BuildSoundBank(e);
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {1, 0.9f, 0.76f, 1};
+    MainCamera(e, {1, 0.9f, 0.76f, 1});
     Sprite(Object(e, "Pozadina", {0, 0, 5}), "TicTacToe/background", {5.4f, 9.6f}, Color::White(), 0);
 
     GameObject* glavni = Object(e, "GLAVNI", {});

@@ -63,22 +63,13 @@ constexpr int kReady = 101;
 constexpr int kWakeUp = 119;
 constexpr int kTapToContinue = 91;
 
-xmlParserUIText* ReaderOf(GameObject* g) {
-    if (auto* r = g->GetComponent<xmlParserUIText>()) return r;
-    return g->AddComponent<xmlParserUIText>();
-}
-
 // A text of the interface in the player's language, kept within `width`.
 TextMesh* Said(Engine& e, const std::string& name, Vec3 pos, GameObject* parent, GameObject* reader, int entry,
                int size, float width, int order, Color c = kInk) {
     GameObject* g = Object(e, name, pos, parent);
     TextMesh* t = Text(g, "", size, c, order);
     g->AddComponent<FitText>()->maxWidth = width;
-    xmlParserUIText::Texts text;
-    text.description = name;
-    text.textTransform = g;
-    text.xmlIndex = entry;
-    ReaderOf(reader)->texts.push_back(text);
+    AddPanelText(reader, g, entry, name);
     return t;
 }
 
@@ -250,11 +241,7 @@ void BuildTutorialScene(Engine& e) {
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();
 
-    GameObject* camObj = Object(e, "Main Camera", {0, 0, -10});
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 4.8f;
-    cam->backgroundColor = {0.98f, 0.92f, 0.82f, 1};
+    Camera* cam = MainCamera(e, {0.98f, 0.92f, 0.82f, 1});
 
     HouseRefs house;
     BuildRooms(e, house);

@@ -45,17 +45,6 @@ constexpr float kTurnSeconds = 4;
 constexpr float kAcceleration = 20;
 constexpr float kSpeedFactor = 1;
 
-void Localize(GameObject* screen, GameObject* text, int entry, const std::string& what, int wrap = 0) {
-    auto* r = screen->GetComponent<xmlParserUIText>();
-    if (!r) r = screen->AddComponent<xmlParserUIText>();
-    xmlParserUIText::Texts t;
-    t.description = what;
-    t.textTransform = text;
-    t.xmlIndex = entry;
-    t.wrapColumns = wrap;
-    r->texts.push_back(t);
-}
-
 GameObject* Button(Engine& e, GameObject* panel, GameObject* parent, const std::string& name, const std::string& art,
                    Vec3 pos, Vec2 size, int labelEntry) {
     GameObject* b = Object(e, name, pos, parent);
@@ -64,7 +53,7 @@ GameObject* Button(Engine& e, GameObject* panel, GameObject* parent, const std::
     if (labelEntry >= 0) {
         GameObject* label = Object(e, "Label", {0, 0.03f, -0.01f}, b);
         Text(label, "", 28, kCream, 48);
-        Localize(panel, label, labelEntry, name + " label");
+        AddPanelText(panel, label, labelEntry, name + " label");
         label->AddComponent<FitText>()->maxWidth = size.x - 0.5f;
     }
     return b;
@@ -227,7 +216,7 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     Sprite(Object(e, "Sign", {-1.0f, 0.02f, -0.01f}, waiting), "Wheel/stop", {0.5f, 0.5f}, {1, 1, 1, 0.6f}, 48);
     GameObject* waitLabel = Object(e, "Label", {0, 0.03f, -0.01f}, waiting);
     Text(waitLabel, "", 28, {1, 0.96f, 0.88f, 0.6f}, 48);
-    Localize(panel, waitLabel, TextIds::kStop, "stop, waiting");
+    AddPanelText(panel, waitLabel, TextIds::kStop, "stop, waiting");
     waitLabel->AddComponent<FitText>()->maxWidth = big.x - 0.5f;
     // 2: Collect.
     GameObject* g2 = Object(e, "Stanje 2", {}, groups);
@@ -252,7 +241,7 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     Sprite(prize, "Wheel/prize", {3.0f, 0.9f}, kWhite, 50);
     GameObject* won = Object(e, "YouWon", {0, 0.2f, -0.01f}, prize);
     Text(won, "", 22, kInkBrown, 52);
-    Localize(panel, won, 76, "you won");
+    AddPanelText(panel, won, 76, "you won");
     GameObject* holder = Object(e, "Nagrada", {0, -0.15f, -0.01f}, prize);
     Sprite(Object(e, "Coin", {-0.45f, 0, 0}, holder), "Hud/coin", {0.42f, 0.42f}, kWhite, 51);
     Text(Object(e, "Amount", {0.3f, 0, 0}, holder), "", 34, kInkBrown, 52);
