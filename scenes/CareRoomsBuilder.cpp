@@ -10,7 +10,9 @@
 #include "rooms/BedRoomMain.hpp"
 #include "rooms/KitchenMain.hpp"
 #include "rooms/KontrolaHraneNova.hpp"
+#include "rooms/LivingRoomMain.hpp"
 #include "rooms/ProveraHranaNaTanjiru.hpp"
+#include "rooms/RoomFrame.hpp"
 #include "rooms/SkipSleepDialog.hpp"
 #include "scenes/CarouselPlates.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -239,8 +241,14 @@ void BuildCareRooms(Engine& e, HouseRefs& house) {
     BuildBedroom(e, house.rooms[3]);
 }
 
-void WireCareRooms(Engine& e, const HouseRefs& house, const PetRefs& pet, GameObject* controlFlow) {
-    (void)e;
+void WireCareRooms(Engine& e, const HouseRefs& house, const PetRefs& pet, GameObject* controlFlow, GameObject* needs) {
+    auto* bubbles = e.FindObjectOfType<ControlBubbles>(true);
+    for (GameObject* r : house.rooms)
+        if (auto* frame = r->GetComponent<RoomFrame>()) {
+            frame->ControlBubbles = bubbles ? &bubbles->transform() : nullptr;
+            frame->EnergyControllerTrans = &needs->transform();
+        }
+    house.livingRoom->ControlFlowTransform = &controlFlow->transform();
     if (auto* k = house.rooms[1]->GetComponent<KitchenMain>()) {
         k->ControlFlow = &controlFlow->transform();
         // The mouth point rides on the pet's mouth, whatever it is doing.

@@ -15,7 +15,9 @@ struct PetRefs;
 
 // Adds the care objects and controllers to the rooms (built hidden).
 void BuildCareRooms(engine::Engine& e, HouseRefs& house);
-// Hands the controllers the pet, the navigator and the loading screen.
-void WireCareRooms(engine::Engine& e, const HouseRefs& house, const PetRefs& pet, engine::GameObject* controlFlow);
+// Hands the rooms and their controllers the bubbles, the need model, the pet, the navigator
+// and the loading screen.
+void WireCareRooms(engine::Engine& e, const HouseRefs& house, const PetRefs& pet, engine::GameObject* controlFlow,
+                   engine::GameObject* needs);
 
 }  // namespace scenes

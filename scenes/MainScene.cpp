@@ -202,15 +202,7 @@ void BuildMainScene(Engine& e) {
     BuildLevelMap(e, house.panels[3]);
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
 
-    // The rooms reach the bubbles, the need model and the navigator.
-    auto* bubbles = e.FindObjectOfType<ControlBubbles>(true);
-    for (GameObject* r : house.rooms)
-        if (auto* frame = r->GetComponent<RoomFrame>()) {
-            frame->ControlBubbles = bubbles ? &bubbles->transform() : nullptr;
-            frame->EnergyControllerTrans = &energyObj->transform();
-        }
-    house.livingRoom->ControlFlowTransform = &cfObj->transform();
-    WireCareRooms(e, house, pet, cfObj);
+    WireCareRooms(e, house, pet, cfObj, energyObj);
 
     auto* coins = Object(e, "ControlCoins", {})->AddComponent<CoinsController>();
     coins->HudCamera = cam;

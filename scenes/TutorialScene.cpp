@@ -16,7 +16,6 @@
 #include "rooms/LivingRoomMain.hpp"
 #include "rooms/NameKeyboard.hpp"
 #include "rooms/NameYourPet.hpp"
-#include "rooms/RoomFrame.hpp"
 #include "scenes/AdvertBuilder.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -349,14 +348,7 @@ void BuildTutorialScene(Engine& e) {
     tutorial->nameYourPetScreen = naming;
 
     WireHud(hud, &cfObj->transform(), &energyObj->transform());
-    auto* bubbles = e.FindObjectOfType<ControlBubbles>(true);
-    for (GameObject* r : house.rooms)
-        if (auto* frame = r->GetComponent<RoomFrame>()) {
-            frame->ControlBubbles = bubbles ? &bubbles->transform() : nullptr;
-            frame->EnergyControllerTrans = &energyObj->transform();
-        }
-    house.livingRoom->ControlFlowTransform = &cfObj->transform();
-    WireCareRooms(e, house, pet, cfObj);
+    WireCareRooms(e, house, pet, cfObj, energyObj);
     if (pet.touch) {
         pet.touch->EnergyController = energyObj;
         pet.touch->tutorialPetMePlease = [tutorial] {
@@ -364,8 +356,7 @@ void BuildTutorialScene(Engine& e) {
         };
     }
 
-    auto* texts = Object(e, "LanguageControl", {})->AddComponent<Localization>();
-    (void)texts;
+    Object(e, "LanguageControl", {})->AddComponent<Localization>();
 }
 
 }  // namespace scenes
