@@ -12,28 +12,14 @@
 #include "scenes/SceneList.hpp"
 #include "ui/MiniGamesFullScreenInterface.hpp"
 #include "tests/core/MainSceneFixture.hpp"
+#include "tests/scenes/SceneGame.hpp"
 #include "tests/ui/ScreensFixture.hpp"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct Game {
-    coretest::UtcZone zone;
-    engine::Engine e;
-    static engine::EngineConfig Config() {
-        engine::Log::SetEcho(false);
-        ConstSet::ResetToDefaults();
-        EnergyControllerTutorial::isTutorial = false;
-        engine::EngineConfig c;
-        c.startUnixSeconds = coretest::kStart;
-        return c;
-    }
-    Game() : e(Config()) { scenes::RegisterAll(e.sceneTable()); }
-    ~Game() {
-        ConstSet::ResetToDefaults();
-        engine::Log::SetEcho(true);
-    }
+struct Game : scenetest::SceneGame {
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) e.Frame(kFrame);
     }

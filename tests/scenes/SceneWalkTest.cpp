@@ -18,6 +18,7 @@
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "scenes/SceneList.hpp"
 #include "tests/core/MainSceneFixture.hpp"
+#include "tests/scenes/SceneGame.hpp"
 #include "tests/scenes/SceneProbe.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/ControlRooms.hpp"
@@ -76,26 +77,10 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \n\t") - b + 1);
 }
 
-struct Walk {
-    coretest::UtcZone zone;
-    engine::Engine e;
+struct Walk : scenetest::SceneGame {
     std::vector<std::string> faults;
     std::set<std::string> reported;
     std::string where;
-
-    static engine::EngineConfig Config() {
-        engine::Log::SetEcho(false);
-        ConstSet::ResetToDefaults();
-        EnergyControllerTutorial::isTutorial = false;
-        engine::EngineConfig c;
-        c.startUnixSeconds = coretest::kStart;
-        return c;
-    }
-    Walk() : e(Config()) { scenes::RegisterAll(e.sceneTable()); }
-    ~Walk() {
-        ConstSet::ResetToDefaults();
-        engine::Log::SetEcho(true);
-    }
 
     void Fault(const std::string& f) {
         if (reported.insert(f).second) faults.push_back(where + ": " + f);
