@@ -101,11 +101,12 @@ void kontrolaMajmuni::Update() {
     }
     if (g.krajIgre) g.brzinaOkretanja = std::max(0.0f, g.brzinaOkretanja - 5 * g.brzinaOkretanja * dt);
 
-    const bool pauzaEkran = engine().Find("PauzaEkran") != nullptr;
+    // Looked up only when a tap or the back key asks.
+    auto pauzaEkran = [this] { return engine().Find("PauzaEkran") != nullptr; };
     if (engine::Input::GetMouseButtonDown(0)) {
         const engine::Vec3 m = engine::Input::mousePosition();
         if (ScreenPicker::NameAt(HudCamera, m.x, m.y) != "PauzaDugme" &&
-            g.MozeDaBaci(pauzaEkran, NativeInterstitialController::aktivan))
+            g.MozeDaBaci(pauzaEkran(), NativeInterstitialController::aktivan))
             Baci();
     }
     const std::string ime = dodir_.Poll(HudCamera);
@@ -115,7 +116,7 @@ void kontrolaMajmuni::Update() {
     }
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
         if (Comunication::Chartboost) MiniGameHandBack::ToHub("SkloniChartboost");
-        else if (g.gamePlay && !g.pauza && !g.krajIgre && !g.tutorijal && !pauzaEkran && upaliEkran)
+        else if (g.gamePlay && !g.pauza && !g.krajIgre && !g.tutorijal && !pauzaEkran() && upaliEkran)
             upaliEkran->Prikazi(kontrolaEkrana::kPauza);
     }
 }
