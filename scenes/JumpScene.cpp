@@ -1,5 +1,6 @@
 // Scene 9, jump: the pet bounces up an endless tower of platforms, steered by tilt.
 #include <string>
+#include <vector>
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -140,65 +141,71 @@ void BuildJumpScene(Engine& e) {
     auto* kontrola = controlObj->AddComponent<KontrolaPlatformiNaSceni>();
     kontrola->Objashnjenje = hint;
     struct Kind {
-        V v;
         const char* holder;
         const char* art;
         const char* surface;
     };
-    const Kind kinds[] = {
-        {V::Obicna, "HolderObicnePlatforme", "platform", "PlatformaDete"},
-        {V::LevoDesno, "HolderLevoDesnoPlatforme", "platform_leftright", "PlatformaDeteLevo"},
-        {V::LevoDesno2, "HolderLevoDesno2Platforme", "platform_leftright2", "PlatformaDeteLevo"},
-        {V::Lazna, "HolderLaznePlatforme", "platform_fake", "PlatformaLazna"},
-        {V::Lazna2, "HolderLazne2", "platform_fake2", "PlatformaLazna"},
-        {V::GoreDole, "HolderGoreDolePlatforme", "platform_updown", "PlatformaDeteGore"},
-        {V::Nestajuca, "HolderNestajajuceplatforme", "platform_vanish", "PlatformaDeteNestaje"},
-        {V::Prekidac, "HolderPrekidaciPlatforme", "platform_switch", "PlatformaPrekidac"},
-        {V::Tutorijal, "Tutorijal", "platform", "PlatformaDete"},
-    };
-    for (const Kind& k : kinds) {
-        GameObject* holder = Object(e, k.holder, {});
-        const int n = kontrola->Pool(k.v).size();
-        for (int i = 0; i < n; ++i) {
-            GameObject* p = Platform(e, holder, k.art, k.surface);
-            if (k.v == V::Obicna) OrdinaryLoad(e, p, i);
-            if (k.v == V::Tutorijal) TutorialLoad(e, p, i);
-            kontrola->Dodaj(k.v, p);
-        }
-    }
     struct PickUp {
-        V v;
         const char* holder;
         const char* name;
         const char* art;
         Vec2 size;
         Vec2 box;
     };
-    const PickUp pickUps[] = {
-        {V::Feder, "FederiHolder1", "Feder", "spring", {0.4f, 0.4f}, {0.4f, 0.3f}},
-        {V::Trampolina, "TrampolineHolder1", "Odskocna", "trampoline", {0.8f, 0.33f}, {0.8f, 0.2f}},
-        {V::Elisa, "EliseHolder1", "Elisa", "propeller", {0.6f, 0.4f}, {0.55f, 0.4f}},
-        {V::Raketa, "RaketeHolder1", "Raketa", "rocket", {0.4f, 0.6f}, {0.4f, 0.55f}},
-        {V::Koska, "KoskeHolder", "Koska", "bone", {0.5f, 0.25f}, {0.5f, 0.3f}},
-    };
-    for (const PickUp& k : pickUps) {
-        GameObject* holder = Object(e, k.holder, {});
-        const int n = kontrola->Pool(k.v).size();
-        for (int i = 0; i < n; ++i) {
-            GameObject* g = Touchable(e, k.name, {0, -50, -0.1f}, holder, k.box);
-            Sprite(g, std::string("Jump/") + k.art, k.size, kWhite, 8);
-            if (k.v == V::Koska) g->AddComponent<Koska>()->holder = kontrola;
-            kontrola->Dodaj(k.v, g);
+    const auto kind = [](V v) -> Kind {
+        switch (v) {
+            case V::LevoDesno: return {"HolderLevoDesnoPlatforme", "platform_leftright", "PlatformaDeteLevo"};
+            case V::LevoDesno2: return {"HolderLevoDesno2Platforme", "platform_leftright2", "PlatformaDeteLevo"};
+            case V::Lazna: return {"HolderLaznePlatforme", "platform_fake", "PlatformaLazna"};
+            case V::Lazna2: return {"HolderLazne2", "platform_fake2", "PlatformaLazna"};
+            case V::GoreDole: return {"HolderGoreDolePlatforme", "platform_updown", "PlatformaDeteGore"};
+            case V::Nestajuca: return {"HolderNestajajuceplatforme", "platform_vanish", "PlatformaDeteNestaje"};
+            case V::Prekidac: return {"HolderPrekidaciPlatforme", "platform_switch", "PlatformaPrekidac"};
+            case V::Tutorijal: return {"Tutorijal", "platform", "PlatformaDete"};
+            default: return {"HolderObicnePlatforme", "platform", "PlatformaDete"};
         }
+    };
+    const auto pickUp = [](V v) -> PickUp {
+        switch (v) {
+            case V::Feder: return {"FederiHolder1", "Feder", "spring", {0.4f, 0.4f}, {0.4f, 0.3f}};
+            case V::Trampolina: return {"TrampolineHolder1", "Odskocna", "trampoline", {0.8f, 0.33f}, {0.8f, 0.2f}};
+            case V::Elisa: return {"EliseHolder1", "Elisa", "propeller", {0.6f, 0.4f}, {0.55f, 0.4f}};
+            case V::Raketa: return {"RaketeHolder1", "Raketa", "rocket", {0.4f, 0.6f}, {0.4f, 0.55f}};
+            default: return {"KoskeHolder", "Koska", "bone", {0.5f, 0.25f}, {0.5f, 0.3f}};
+        }
+    };
+    std::vector<GameObject*> holders(static_cast<std::size_t>(V::Count), nullptr);
+    for (int v = 0; v < static_cast<int>(V::Count); ++v) {
+        const V k = static_cast<V>(v);
+        const char* name = k == V::Monster ? "MonsteriHolder1" : k >= V::Feder ? pickUp(k).holder : kind(k).holder;
+        holders[static_cast<std::size_t>(v)] = Object(e, name, {});
     }
-    {
-        GameObject* holder = Object(e, "MonsteriHolder1", {});
-        for (int i = 0; i < kontrola->Pool(V::Monster).size(); ++i) {
+    // One object of a kind, for its place in the pool: made now for the pool's first
+    // fill, and later whenever a climb has every one of that kind in view.
+    kontrola->Napravi = [&e, holders, kind, pickUp, kontrola](V v, int i) -> GameObject* {
+        GameObject* holder = holders[static_cast<std::size_t>(v)];
+        if (v == V::Monster) {
             GameObject* m = Object(e, "MonsterTelo", {0, -50, -0.1f}, holder);
             Sprite(m, "Jump/monster", {0.8f, 0.72f}, kWhite, 8);
             Touchable(e, "Monster", {0, 0, 0}, m, {0.7f, 0.62f});
-            kontrola->Dodaj(V::Monster, m);
+            return m;
         }
+        if (v >= V::Feder) {
+            const PickUp k = pickUp(v);
+            GameObject* g = Touchable(e, k.name, {0, -50, -0.1f}, holder, k.box);
+            Sprite(g, std::string("Jump/") + k.art, k.size, kWhite, 8);
+            if (v == V::Koska) g->AddComponent<Koska>()->holder = kontrola;
+            return g;
+        }
+        const Kind k = kind(v);
+        GameObject* p = Platform(e, holder, k.art, k.surface);
+        if (v == V::Obicna) OrdinaryLoad(e, p, i);
+        if (v == V::Tutorijal) TutorialLoad(e, p, i);
+        return p;
+    };
+    for (int v = 0; v < static_cast<int>(V::Count); ++v) {
+        const V k = static_cast<V>(v);
+        for (int i = 0, n = kontrola->Pool(k).size(); i < n; ++i) kontrola->Dodaj(k, kontrola->Napravi(k, i));
     }
 
     // The jumper: a falling body with a box trigger; its picture faces the way it moves.

@@ -42,7 +42,8 @@ int GenerishiPomociIMonstere::ChanceCeiling(float h) {
 void GenerishiPomociIMonstere::PostaviNesto(float x, float y) {
     const int r = random_.Range(0, GeneralDrawCeiling(y));
     if (r <= 29) {
-        PostaviKosku(x, y);
+        // The lowest band is where bones lie, on the platforms its trampoline draw leaves bare.
+        if (!PostaviKosku(x, y)) KoskeSve.NamestiNaPoziciji(x, y + 0.3f);
     } else if (r <= 39) {
         PostaviFeder(x, y);
     } else if (r <= 47) {
@@ -86,8 +87,12 @@ void GenerishiPomociIMonstere::PostaviTacnoProcenat(int kind, float x, float y) 
     }
 }
 
-// A full pool skips the placement: the platform simply carries nothing.
-void GenerishiPomociIMonstere::PostaviKosku(float x, float y) { KoskeSve.NamestiNaPoziciji(x, y + 0.3f); }
+bool GenerishiPomociIMonstere::PostaviKosku(float x, float y) {
+    if (random_.Range(0, 100) > 19) return false;
+    PostaviTrampolinu(x, y);
+    return true;
+}
+
 void GenerishiPomociIMonstere::PostaviFeder(float x, float y) { FederiSve.NamestiNaPoziciji(x, y + 0.2f); }
 void GenerishiPomociIMonstere::PostaviTrampolinu(float x, float y) { TrampolineSve.NamestiNaPoziciji(x, y + 0.172f); }
 void GenerishiPomociIMonstere::PostaviElisu(float x, float y) { EliseSve.NamestiNaPoziciji(x, y + 0.3f); }

@@ -5,7 +5,8 @@
 
 class GenerishiPomociIMonstere {
 public:
-    // Pool sizes bound how many of a kind can stand in the view at once.
+    // What a pool holds when the scene is made; it takes more only when a
+    // climb has every one of them in view at once.
     static constexpr int kFederi = 10;
     static constexpr int kTrampoline = 8;
     static constexpr int kElise = 4;
@@ -30,7 +31,8 @@ public:
     void PostaviTacnoProcenat(int kind, float x, float y);
     void PostaviTacno(int kind, float x, float y) { PostaviTacnoProcenat(kind, x, y); }
 
-    void PostaviKosku(float x, float y);
+    // A trampoline one time in five; true when it placed one.
+    bool PostaviKosku(float x, float y);
     void PostaviFeder(float x, float y);
     void PostaviTrampolinu(float x, float y);
     void PostaviElisu(float x, float y);

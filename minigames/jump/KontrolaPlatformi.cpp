@@ -30,17 +30,16 @@ bool KontrolaPlatformi::Start(bool tutorijalSeen) {
 }
 
 void KontrolaPlatformi::O(float x, float y, int code) {
-    if (Obicne.NamestiNaPoziciji(x, y) < 0) return;
+    Obicne.NamestiNaPoziciji(x, y);
     PomociIMonsteriHolder.PoKodu(code, x, y);
 }
 
 void KontrolaPlatformi::V(float x, float y, bool armed) {
     const int i = Nestajajuce.NamestiNaPoziciji(x, y);
-    if (i >= 0 && armed) Nestajajuce.slot(i).UgasiSe = true;
+    if (armed) Nestajajuce.slot(i).UgasiSe = true;
 }
 
 void KontrolaPlatformi::SpeedUp(PlatformPool& pool, int index) {
-    if (index < 0) return;
     float& speed = pool.slot(index).speed;
     const float grow = random_.RangeF(0.02f, 0.04f);
     speed += speed < 0.0f ? -grow : grow;

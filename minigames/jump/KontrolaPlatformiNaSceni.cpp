@@ -99,7 +99,26 @@ void KontrolaPlatformiNaSceni::Placed(Vrsta v, Stanje& s, const PoolSlot& slot) 
     for (engine::GameObject* child : s.object->children()) child->SetActive(true);
 }
 
+// A pool that took one more slot gets its object now, before anything looks at the slot.
+void KontrolaPlatformiNaSceni::Dopuni() {
+    for (int v = 0; v < static_cast<int>(V::Count); ++v) {
+        const V kind = static_cast<V>(v);
+        Holder& h = H(kind);
+        while (static_cast<int>(h.members.size()) < Pool(kind).size()) {
+            engine::GameObject* g = Napravi ? Napravi(kind, static_cast<int>(h.members.size())) : nullptr;
+            if (!g) {
+                if (!bezObjekta_)
+                    engine::Log::Warning("jump: pool ", Pool(kind).name(), " took a slot that no object stands for");
+                bezObjekta_ = true;
+                break;
+            }
+            Dodaj(kind, g);
+        }
+    }
+}
+
 void KontrolaPlatformiNaSceni::Sync() {
+    Dopuni();
     for (int v = 0; v < static_cast<int>(V::Count); ++v) {
         PlatformPool& pool = Pool(static_cast<V>(v));
         Holder& h = holders_[static_cast<std::size_t>(v)];

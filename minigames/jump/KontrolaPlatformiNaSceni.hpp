@@ -1,9 +1,11 @@
 #pragma once
 // The platform generator on the scene: every pool slot of the generator has
-// an object made with the scene, and this keeps each object where its slot
-// says, moves the moving kinds, plays the break and vanish, and hands what
-// fell below the camera back to its pool. Nothing is created during play.
+// an object, made with the scene or, when a climb has every one of a kind in
+// view, the moment its pool takes one more; this keeps each object where its
+// slot says, moves the moving kinds, plays the break and vanish, and hands
+// what fell below the camera back to its pool.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,13 +34,17 @@ public:
     std::optional<std::uint32_t> seed;
     // Shown on the first game only, with the tutorial layout.
     engine::GameObject* Objashnjenje = nullptr;
+    // Makes the object of a kind's next slot (its index given), as the scene made the others.
+    std::function<engine::GameObject*(Vrsta, int)> Napravi;
 
     KontrolaPlatformiNaSceni();
 
     // The pool a kind's objects mirror, and how many objects it needs.
     PlatformPool& Pool(Vrsta v);
-    // Scene building: one object a slot, in order.
+    // One object a slot, in order.
     void Dodaj(Vrsta v, engine::GameObject* object);
+    // How many objects stand for a kind's slots.
+    int Objekata(Vrsta v) const { return static_cast<int>(holders_[static_cast<std::size_t>(v)].members.size()); }
 
     void Start() override;
     void Update() override;
@@ -81,11 +87,13 @@ private:
     void Placed(Vrsta v, Stanje& s, const PoolSlot& slot);
     void Move(Vrsta v, Stanje& s, PoolSlot& slot, double dt);
     bool Find(const engine::GameObject& g, Vrsta* v, int* index) const;
+    void Dopuni();
 
     SeededJumpRandom random_{1};
     KontrolaPlatformi gen_;
     std::vector<Holder> holders_;
     bool tutorijal_ = false;
     bool started_ = false;
+    bool bezObjekta_ = false;  // warned once that a slot has no object
     float pocetnaKamera_ = 0;
 };

@@ -10,16 +10,19 @@ int PlatformPool::inUse() const {
 }
 
 int PlatformPool::NamestiNaPoziciji(float x, float y) {
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].active) continue;
-        slots_[i].active = true;
-        slots_[i].x = x;
-        slots_[i].y = y;
-        slots_[i].UgasiSe = false;
-        ++slots_[i].placed;
-        return static_cast<int>(i);
+    std::size_t i = 0;
+    while (i < slots_.size() && slots_[i].active) ++i;
+    if (i == slots_.size()) {
+        slots_.emplace_back();
+        ++grown_;
     }
-    return -1;
+    PoolSlot& s = slots_[i];
+    s.active = true;
+    s.x = x;
+    s.y = y;
+    s.UgasiSe = false;
+    ++s.placed;
+    return static_cast<int>(i);
 }
 
 void PlatformPool::SwitchOff(int index) {

@@ -1,7 +1,9 @@
 #pragma once
-// A holder of objects made once with the scene: taking one switches a free
-// child on at a place, and it is free again once switched off. Nothing is
-// created or destroyed during play.
+// A holder of objects made with the scene: taking one switches a free child on
+// at a place, and it is free again once switched off. A holder whose children
+// are all in use takes one more child rather than leave a place empty (an
+// empty place can open a gap no bounce crosses), so it only ever holds as many
+// as were in use at once; nothing is destroyed during play.
 #include <string>
 #include <vector>
 
@@ -24,9 +26,11 @@ public:
     const std::string& name() const { return name_; }
     int size() const { return static_cast<int>(slots_.size()); }
     int inUse() const;
+    // How many children were added because every one was in use.
+    int grown() const { return grown_; }
 
-    // Switches the first free child on at (x, y); -1 when every child is in
-    // use, and then nothing is placed.
+    // Switches the first free child on at (x, y), a new child when every one
+    // is in use; returns its index.
     int NamestiNaPoziciji(float x, float y);
     void SwitchOff(int index);
     // Frees every child lying wholly below this height (left the view).
@@ -39,4 +43,5 @@ public:
 private:
     std::string name_;
     std::vector<PoolSlot> slots_;
+    int grown_ = 0;
 };

@@ -71,7 +71,7 @@ void Pudla::Start() {
     if (ManjaPudla) ManjaPudla->SetActive(true);
     if (revievEkran) revievEkran->CheckVideo();
     else MiniGameHandBack::ToHub("ProveriVideoReklame", std::string("Jumping"));
-    engine().physics2D().SetGravity({0, -20});
+    engine().physics2D().SetGravity({0, -PudlaPravila::kGravitacija});
     rules_.LoadDurations(PlayerPrefs::GetInt("NivoStit", 0), PlayerPrefs::GetInt("NivoMagnet", 0),
                          PlayerPrefs::GetInt("NivoDupli", 0), PlayerPrefs::GetInt("NivoElisa", 0),
                          PlayerPrefs::GetInt("NivoRaketa", 0));

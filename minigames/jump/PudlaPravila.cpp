@@ -117,9 +117,9 @@ PudlaPravila::Effect PudlaPravila::Contact(const std::string& name, At jumper, A
     }
     if (name == "Raketa" || name == "Elisa") {
         if (RaketaAktivna(now) || ElisaUkljucena(now)) return e;
-        // The flag outlives the flight by the visual's closing blink.
-        if (name == "Raketa") raketaDo_ = now + DuzinaRaketa + 0.5;
-        else elisaDo_ = now + DuzinaElisa + 0.5;
+        // The flag outlives the flight by the visual's closing flicker.
+        if (name == "Raketa") raketaDo_ = now + DuzinaRaketa + kRaketaGasenje;
+        else elisaDo_ = now + DuzinaElisa + kElisaGasenje;
         e.counted = true;
         e.switchOff = true;
         e.setVy = true;

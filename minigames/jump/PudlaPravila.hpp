@@ -10,6 +10,13 @@ public:
     static constexpr float kBounce = 13.7f;
     static constexpr float kFederSpeed = 21.0f;
     static constexpr float kOdskocnaSpeed = 30.0f;
+    static constexpr float kGravitacija = 20.0f;
+    // How far a plain bounce lifts the jumper's centre: the widest gap between
+    // platforms it can climb.
+    static constexpr float kDometOdskoka = kBounce * kBounce / (2.0f * kGravitacija);
+    // After its climb the rocket flickers out for this long, the propeller for its own.
+    static constexpr double kRaketaGasenje = 0.4;
+    static constexpr double kElisaGasenje = 0.5;
 
     // The points table.
     static constexpr int kPoeniVisina = 8;

@@ -134,6 +134,37 @@ TEST(JumperRules, MonsterKillsFromTheSideUnlessShieldedOrFlying) {
     EXPECT_FALSE(flying.LetiIliOzivljava(2.2));
 }
 
+// The rocket's window is its flight and the 0.4 s its picture flickers out in:
+// inside it springs, further rockets and propellers are ignored and the generator
+// lays easy rows; from its end on they count again. The propeller keeps 0.5 s.
+TEST(JumperRules, TheRocketWindowEndsFourTenthsAfterItsFlight) {
+    const struct {
+        int level;
+        const char* pickUp;
+        double after;  // seconds after the flight's own end
+        bool inside;
+    } table[] = {{0, "Raketa", 0.399, true},  {0, "Raketa", 0.4, false},  {0, "Raketa", 0.401, false},
+                 {4, "Raketa", 0.399, true},  {4, "Raketa", 0.4, false},  {0, "Elisa", 0.45, true},
+                 {0, "Elisa", 0.499, true},   {0, "Elisa", 0.5, false}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.pickUp) + " level " + std::to_string(row.level) + " +" +
+                     std::to_string(row.after));
+        PudlaPravila p;
+        p.LoadDurations(0, 0, 0, row.level, row.level);
+        const double start = 10.0;
+        ASSERT_TRUE(p.Contact(row.pickUp, At{0, 0}, At{0, 0.2f}, 5.0f, start).counted);
+        const bool rocket = std::string(row.pickUp) == "Raketa";
+        const double end = start + (rocket ? p.DuzinaRaketa : p.DuzinaElisa);
+        const double now = end + row.after;
+        EXPECT_EQ(rocket ? p.RaketaAktivna(now) : p.ElisaUkljucena(now), row.inside);
+        EXPECT_EQ(p.LetiIliOzivljava(now), row.inside) << "the generator's easy rows";
+        PudlaPravila copy = p;
+        EXPECT_EQ(copy.Contact("Raketa", At{0, 0}, At{0, 0.2f}, -1.0f, now).counted, !row.inside);
+        copy = p;
+        EXPECT_EQ(copy.Contact("Odskocna", At{0, 0}, At{0, -0.5f}, -1.0f, now).counted, !row.inside);
+    }
+}
+
 // The two revive seconds protect from monsters and from the end line the jumper
 // was frozen in; a shield picked up meanwhile protects until its own end.
 TEST(JumperRules, TheReviveWindowProtectsAndAShieldTakenInItKeepsItsOwnEnd) {

@@ -194,31 +194,21 @@ TEST(PlatformGenerator, SpeedingPlatformsGrowTheirSpeedOnEveryReuseKeepingTheSig
     EXPECT_FLOAT_EQ(k.LevoDesno2.slot(0).speed, -1.06f) << "the reused platform keeps its speed and grows";
 }
 
-TEST(PlatformGenerator, AnExhaustedPoolSkipsThePlacementAndItsPickUp) {
+TEST(PlatformGenerator, AFullPoolStillLaysTheWholeGroupWithoutMovingAPlatformInUse) {
     SeededJumpRandom random(5);
     KontrolaPlatformi k(random);
-    while (k.Obicne.NamestiNaPoziciji(0, -50) >= 0) {
+    const int full = k.Obicne.size();
+    for (int i = 0; i < full; ++i) k.Obicne.NamestiNaPoziciji(0, -50);
+    ASSERT_EQ(k.Obicne.inUse(), full);
+    k.Presao5Metra(10.0f, 1.0, false);  // below 75: a dense ordinary group of 15
+    ASSERT_EQ(k.PoslednjiUzorak, "GenerishiGusteObicne");
+    EXPECT_EQ(k.Obicne.inUse(), full + 15);
+    EXPECT_EQ(k.Obicne.grown(), 15);
+    for (int i = 0; i < full; ++i) EXPECT_FLOAT_EQ(k.Obicne.slot(i).y, -50.0f) << "a platform in use was moved";
+    for (int i = full; i < k.Obicne.size(); ++i) {
+        EXPECT_GE(k.Obicne.slot(i).y, 25.0f);
+        EXPECT_LE(k.Obicne.slot(i).y, 29.0f);
     }
-    ASSERT_EQ(k.Obicne.inUse(), k.Obicne.size());
-    const int pickUpsBefore = k.PomociIMonsteriHolder.KoskeSve.inUse() + k.PomociIMonsteriHolder.FederiSve.inUse() +
-                              k.PomociIMonsteriHolder.TrampolineSve.inUse() +
-                              k.PomociIMonsteriHolder.MonsteriSve.inUse();
-    k.PrethodnaPlatforma = 0;
-    for (int i = 0; i < 20; ++i) k.Presao5Metra(5.0f * static_cast<float>(i), 1.0 + i, false);
-    EXPECT_EQ(k.Obicne.inUse(), k.Obicne.size());
-    for (const PoolSlot& s : k.Obicne.slots()) EXPECT_FLOAT_EQ(s.y, -50.0f) << "a platform in use was moved";
-    const int pickUpsAfter = k.PomociIMonsteriHolder.KoskeSve.inUse() + k.PomociIMonsteriHolder.FederiSve.inUse() +
-                             k.PomociIMonsteriHolder.TrampolineSve.inUse() +
-                             k.PomociIMonsteriHolder.MonsteriSve.inUse();
-    EXPECT_EQ(pickUpsAfter, pickUpsBefore) << "no pick-up without its platform";
-
-    PlatformPool two("p", 2);
-    EXPECT_EQ(two.NamestiNaPoziciji(1, 1), 0);
-    EXPECT_EQ(two.NamestiNaPoziciji(2, 2), 1);
-    EXPECT_EQ(two.NamestiNaPoziciji(3, 3), -1);
-    EXPECT_FLOAT_EQ(two.slot(1).x, 2.0f);
-    two.SwitchOff(0);
-    EXPECT_EQ(two.NamestiNaPoziciji(4, 4), 0) << "the first free child is taken again";
 }
 
 TEST(PlatformGenerator, SeededRunsRepeatAndKeepEveryPlatformInsideTheView) {
