@@ -32,6 +32,9 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Vec2 kPlatform{0.9f, 0.24f};
 constexpr float kCoinHeight = 0.85f;
+// The first game's hint panel: its centre above the camera's, and its size.
+constexpr float kHintY = 2.62f;
+constexpr Vec2 kHintPanel{4.7f, 2.0f};
 
 // A screen that follows the camera, at the same depth as it would stand without it.
 void OnCamera(GameObject* g, Camera* cam) {
@@ -122,14 +125,17 @@ void BuildJumpScene(Engine& e) {
     EndScreen end = BuildEnd(e, 5, "Jump", basics.loader, click, texts);
     OnCamera(end.root, cam);
 
-    // The first game's hints, over the tutorial layout.
-    GameObject* hint = Object(e, "Objashnjenje", {0, 2.0f, 2});
-    Sprite(Object(e, "Ploca", {0, 0, 0.05f}, hint), "Jump/hint_panel", {4.4f, 3.2f}, kWhite, 39);
-    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform\nto platform!", {0, 1.0f, 0}, hint, 28, 40));
-    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move", {0, 0.15f, 0}, hint, 26, 40));
-    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.35f, 0}, hint, 22, 40));
-    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.8f, 0}, hint, 22, 40));
-    Sprite(Object(e, "Nagni", {0, -1.2f, 0}, hint), "Jump/tilt", {0.8f, 0.6f}, kWhite, 40);
+    // The first game's hints, over the tutorial layout. They stand in the band
+    // between the HUD and the top of the pet's first bounces (about 1.5 above the
+    // camera's centre until the climb begins and they make way), so the pet is
+    // never behind them.
+    GameObject* hint = Object(e, "Objashnjenje", {0, kHintY, 2});
+    Sprite(Object(e, "Ploca", {0, 0, 0.05f}, hint), "Jump/hint_panel", kHintPanel, kWhite, 39);
+    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform\nto platform!", {0, 0.6f, 0}, hint, 22, 40));
+    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move\nor hold A and D", {0.35f, 0.0f, 0}, hint, 19, 40));
+    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.46f, 0}, hint, 18, 40));
+    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.72f, 0}, hint, 18, 40));
+    Sprite(Object(e, "Nagni", {-1.65f, 0.0f, 0}, hint), "Jump/tilt", {0.6f, 0.45f}, kWhite, 40);
     OnCamera(hint, cam);
     hint->SetActive(false);
 

@@ -7,11 +7,11 @@ class GenerishiPomociIMonstere {
 public:
     // What a pool holds when the scene is made; it takes more only when a
     // climb has every one of them in view at once.
-    static constexpr int kFederi = 10;
-    static constexpr int kTrampoline = 8;
-    static constexpr int kElise = 4;
-    static constexpr int kRakete = 4;
-    static constexpr int kMonsteri = 6;
+    static constexpr int kFederi = 18;
+    static constexpr int kTrampoline = 20;
+    static constexpr int kElise = 6;
+    static constexpr int kRakete = 6;
+    static constexpr int kMonsteri = 8;
     static constexpr int kKoske = 16;
 
     explicit GenerishiPomociIMonstere(JumpRandom& random);

@@ -24,14 +24,17 @@ public:
 
     explicit KontrolaPlatformi(JumpRandom& random);
 
+    // Each pool starts with as many as the longest runs of its kind kept in view
+    // at once over a thousand seeded climbs to height 3000; a climb that needs
+    // more makes them then.
     PlatformPool Obicne{"HolderObicnePlatforme", 72};
-    PlatformPool LevoDesno{"HolderLevoDesnoPlatforme", 24};
-    PlatformPool LevoDesno2{"HolderLevoDesno2Platforme", 12};
+    PlatformPool LevoDesno{"HolderLevoDesnoPlatforme", 40};
+    PlatformPool LevoDesno2{"HolderLevoDesno2Platforme", 14};
     PlatformPool Lazne{"HolderLaznePlatforme", 20};
     PlatformPool Lazne2{"HolderLazne2", 8};
-    PlatformPool GoreDole{"HolderGoreDolePlatforme", 24};
-    PlatformPool Nestajajuce{"HolderNestajajuceplatforme", 32};
-    PlatformPool Prekidaci{"HolderPrekidaciPlatforme", 12};
+    PlatformPool GoreDole{"HolderGoreDolePlatforme", 32};
+    PlatformPool Nestajajuce{"HolderNestajajuceplatforme", 60};
+    PlatformPool Prekidaci{"HolderPrekidaciPlatforme", 18};
     PlatformPool Tutorijal{"Tutorijal", 16};
     GenerishiPomociIMonstere PomociIMonsteriHolder;
     HolderPrekidaciPlatforme PrekidaciStanje;

@@ -2,6 +2,8 @@
 // that steer it, the end of a run with its keys, the one revive and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "minigames/jump/KontrolaPlatformiNaSceni.hpp"
 #include "minigames/jump/Pudla.hpp"
@@ -467,6 +470,76 @@ TEST(JumpScene, WhatFallsBelowTheCameraGoesBackToItsPoolOnlyInPlay) {
         EXPECT_EQ(j.kontrola().Pool(V::Feder).slot(spring).active, paused);
         EXPECT_EQ(j.kontrola().ObjectOf(V::Obicna, below)->activeSelf(), paused);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a picture is drawn: its centre and half its size, in world units.
+struct Rect {
+    float x, y, hw, hh;
+    bool Overlaps(const Rect& o) const { return std::fabs(x - o.x) < hw + o.hw && std::fabs(y - o.y) < hh + o.hh; }
+};
+Rect Drawn(engine::GameObject& g) {
+    auto* s = g.GetComponent<engine::SpriteRenderer>();
+    const engine::Vec3 p = g.transform().position(), k = g.transform().lossyScale();
+    return {p.x, p.y, std::fabs(s->size.x * k.x) / 2, std::fabs(s->size.y * k.y) / 2};
+}
+
+// The first game's hint stands clear of the pet for as long as it shows: idle
+// bounces on the lowest platform, and steering up the tutorial's zig-zag.
+TEST(JumpScene, TheFirstGamesHintNeverCoversThePet) {
+    for (bool steer : {false, true}) {
+        SCOPED_TRACE(steer);
+        Jump j(false);
+        engine::GameObject* panel = j.e.Find("KameraRig/Main Camera/Objashnjenje/Ploca");
+        engine::GameObject* pet = j.e.Find(std::string(Pudla::kName) + "/ManjaPudla");
+        ASSERT_TRUE(panel && pet);
+        float highest = -100;  // the pet's top while the hint shows, above the camera's centre
+        int shown = 0, bounces = 0;
+        for (int f = 0; f < 6 * 60; ++f) {
+            const float vy = j.vy();
+            j.e.Frame(1.0 / 60);
+            if (vy <= 0 && j.vy() > 0 && ++bounces == 1 && steer) j.Hold(engine::KeyCode::A, 0.3);  // to the next step
+            if (!panel->activeInHierarchy()) continue;
+            ++shown;
+            const Rect a = Drawn(*panel), b = Drawn(*pet);
+            ASSERT_FALSE(a.Overlaps(b)) << "frame " << f << ": pet at " << b.y << ", hint from " << a.y - a.hh;
+            highest = std::max(highest, b.y + b.hh - engine::Camera::main()->gameObject().transform().position().y);
+        }
+        EXPECT_GT(shown, 30);
+        EXPECT_GT(highest, 1.2f) << "the pet rose to just under the hint";
+    }
+}
+
+// A pool with every platform in view takes one more: the scene makes its object
+// where the slot says, and the pet lands on it like on any other.
+TEST(JumpScene, APoolWithEveryPlatformInUseMakesOneMoreThatThePetLandsOn) {
+    Jump j;
+    j.Clear();
+    PlatformPool& pool = j.kontrola().Pool(V::Obicna);
+    const int made = j.kontrola().Objekata(V::Obicna);
+    ASSERT_EQ(made, pool.size());
+    for (int i = 0; i < made; ++i) pool.NamestiNaPoziciji(0, 40.0f + float(i));  // far above the view
+    const int extra = j.Place(V::Obicna, 0, -4);
+    EXPECT_EQ(extra, made);
+    EXPECT_EQ(j.kontrola().Objekata(V::Obicna), made + 1);
+    engine::GameObject* g = j.kontrola().ObjectOf(V::Obicna, extra);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->activeSelf());
+    EXPECT_FLOAT_EQ(g->transform().position().y, -4.0f);
+    EXPECT_EQ(g->parent(), j.kontrola().ObjectOf(V::Obicna, 0)->parent()) << "in the same holder";
+    const float before = Pudla::PoeniBroj;
+    ASSERT_TRUE(j.UntilBounce(2));
+    EXPECT_FLOAT_EQ(Pudla::PoeniBroj, before + PudlaPravila::kPoeniNovaPlatforma);
+    // Freed and taken again, it is the same object.
+    pool.SwitchOff(extra);
+    j.kontrola().Sync();
+    EXPECT_FALSE(g->activeSelf());
+    EXPECT_EQ(j.Place(V::Obicna, 1, -4), extra);
+    EXPECT_EQ(j.kontrola().Objekata(V::Obicna), made + 1);
+    EXPECT_TRUE(g->activeSelf());
 }
 
 }  // namespace
