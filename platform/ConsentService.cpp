@@ -100,7 +100,7 @@ void DesktopConsentService::ShowForm(std::shared_ptr<ConsentForm> form, Done dis
         std::lock_guard lock(mutex_);
         t = texts_;
     }
-    ModalContent c{"ConsentForm", t.title, t.text, t.language, {t.agree, t.decline}};
+    ModalContent c{"ConsentForm", t.title, t.text, t.language, {t.agree, t.decline}, true};
     // The service is installed once for the whole run, so the form may call back into it.
     ModalOverlay::Open(*e, c, [this, dismissed = std::move(dismissed)](int button, ModalOverlay& overlay) {
         Store(button == 0 ? "personalised" : "non_personalised");
