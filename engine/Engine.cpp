@@ -578,10 +578,13 @@ void Engine::Step(double realSeconds) {
     time_.time += dt;
 
     mainThread_.Drain();
-    SyncCover();
+    coveredAtFrameStart_ = covers_ > 0;
     input_.BeginFrame();
     microphone_->Pump();
     RunStarts();
+    // After the starts: a scene loaded under a window has set itself up before it hears
+    // that it is paused.
+    SyncCover();
 
     // Physics steps catch up with game time.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
@@ -709,7 +712,6 @@ void Engine::ApplicationFocus(bool focused) {
 }
 
 void Engine::SyncCover() {
-    coveredAtFrameStart_ = covers_ > 0;
     const bool want = covers_ > 0;
     if (want == coverPaused_) return;
     coverPaused_ = want;
