@@ -80,9 +80,8 @@ void DesktopShareSheet::Share(const ShareRequest& r, Done done) {
         AnswerLater(std::move(done), ok);
         return;
     }
-    const std::string target = r.package == "default_share" ? std::string("the outbox") : r.package;
-    card->AddPicture("Icon", ok ? "Ui/icon_star" : "Ui/icon_lock", {0, 0.7f}, {0.8f, 0.8f});
-    card->AddText("Result", ok ? "Sent to\n" + target : std::string("Could not be sent"), {0, -0.25f}, 22);
+    card->AddPicture("Icon", ok ? "Ui/icon_star" : "Ui/icon_lock", {0, 0.4f}, {0.7f, 0.7f});
+    card->AddText("Result", ok ? "Placed in the outbox\nof this computer" : "Could not be shared", {0, -0.45f}, 22);
     auto answer = std::make_shared<Done>(std::move(done));
     auto finish = [answer, ok] {
         if (*answer) (*answer)(ok);
