@@ -102,6 +102,28 @@ TEST(LongLivedServices, AMiniGameFromTheHouseReachesTheHousesGamesService) {
     EXPECT_TRUE(glue->Logovan);
 }
 
+// Smash ends its runs on its own screen: its score and its leaderboard button reach the
+// same glue.
+TEST(LongLivedServices, SmashsOwnEndScreenReachesTheHousesGamesService) {
+    SignedInHouse p;
+    GPlayScript* glue = GPlayScript::instance;
+    ASSERT_TRUE(glue && glue->Logovan);
+    p.h->nav().FullScreenMiniGames();
+    p.h->Seconds(1);
+    p.h->TapObject("Full Screen (4) - Mini Games/ListFrame/Content/Rows/Game (1)/Play");
+    p.h->Seconds(0.1);
+    ASSERT_EQ(p.e().activeScene(), 3);
+    p.h->TapObject("StartDugme");
+    p.e().SendMessageTo("GlavnaKontrola", "PodesiBrojUbisva", std::string("ZombiObican80"));
+    p.e().SendMessageTo("GlavnaKontrola", "PodesiBrojUbisva", std::string("ZombiObican31"));
+    p.h->Seconds(20);
+    ASSERT_TRUE(p.h->Shown("KrajEkran/LeaderboardDugme")) << "the run has not ended";
+    EXPECT_EQ(p.games.Scores(*glue), (std::vector<std::pair<int, int>>{{0, 2}}));
+    p.h->TapObject("KrajEkran/LeaderboardDugme");
+    p.h->Seconds(0.2);
+    EXPECT_EQ(p.games.fake->leaderboardsShown, std::vector<std::string>{glue->LeaderBoardIds[0]});
+}
+
 // With one of the long-lived objects gone, the game's look-ups of it are misses that
 // the by-name check names as faults, not steps silently skipped.
 TEST(LongLivedServices, AMissingLongLivedObjectIsAFaultOfTheCallsByName) {
