@@ -130,7 +130,8 @@ public:
     void AdvanceRealTimeOnly(double seconds);
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
-    // Quit callbacks, then the preferences are committed.
+    // A pause first, as a phone pauses an app before it closes it (unless it is paused
+    // already), then the quit callbacks, then the preferences are committed.
     void ApplicationQuit();
     bool paused() const { return paused_; }
     // A window of the phone's own (an advert, a service's screen, the share sheet) came
