@@ -96,9 +96,10 @@ void AchCounter::Store() const {
 }
 
 GPlayScript* AchCounter::gPlay() const {
-    // Looked up at every step: this counter outlives the scenes that carry the service.
-    engine::GameObject* g = engine().Find("GooglePlay");
-    return g ? g->GetComponent<GPlayScript>() : nullptr;
+    // The glue lives as long as this counter does; without it a step never reaches the
+    // service, so a missing one is recorded as a miss.
+    if (!GPlayScript::instance) engine().RecordMissedCall("no lookup", "GooglePlay", "PodesiProgress");
+    return GPlayScript::instance;
 }
 
 void AchCounter::PovecajProgres(int redBrojAch, int kolicina) {

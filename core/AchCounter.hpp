@@ -55,7 +55,7 @@ public:
     void Load();
     void Store() const;
 
-    // The games service on the object "GooglePlay" when it is shown, else null.
+    // The one live games-service glue, else null (recorded as a miss).
     GPlayScript* gPlay() const;
 
 private:

@@ -424,7 +424,7 @@ void LevelController::LogujLevel(int level) {
     }
     const std::string event = LevelEventName(level);
     if (event.empty()) return;
-    engine::GameObject* hubObject = engine().Find("Comunication");
+    engine::GameObject* hubObject = engine().FindNeeded("Comunication", "LogujFirebase");
     Comunication* hub = hubObject ? hubObject->GetComponent<Comunication>() : nullptr;
     if (!hub) return;
     hub->LogujFirebase(event);

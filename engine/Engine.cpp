@@ -578,9 +578,13 @@ void Engine::Step(double realSeconds) {
     time_.time += dt;
 
     mainThread_.Drain();
+    coveredAtFrameStart_ = covers_ > 0;
     input_.BeginFrame();
     microphone_->Pump();
     RunStarts();
+    // After the starts: a scene loaded under a window has set itself up before it hears
+    // that it is paused.
+    SyncCover();
 
     // Physics steps catch up with game time.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
@@ -678,21 +682,57 @@ void Engine::AdvanceRealTimeOnly(double seconds) {
     audio_->Advance(seconds);
 }
 
-void Engine::ApplicationPause(bool paused) {
-    paused_ = paused;
+void Engine::DeliverPause(bool paused) {
     ForEachLiveComponent([paused](Component* c) {
         if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
     });
     if (paused) prefs_->Save();
 }
 
-void Engine::ApplicationFocus(bool focused) {
+void Engine::DeliverFocus(bool focused) {
     ForEachLiveComponent([focused](Component* c) {
         if (c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
     });
 }
 
+void Engine::ApplicationPause(bool paused) {
+    paused_ = paused;
+    // Behind a window of the phone's own the game is paused already; it hears of the
+    // resume only once the window has gone.
+    if (coverPaused_) {
+        if (paused) prefs_->Save();
+        return;
+    }
+    DeliverPause(paused);
+}
+
+void Engine::ApplicationFocus(bool focused) {
+    if (coverPaused_) return;
+    DeliverFocus(focused);
+}
+
+void Engine::SyncCover() {
+    const bool want = covers_ > 0;
+    if (want == coverPaused_) return;
+    coverPaused_ = want;
+    // Sent to the background meanwhile: the app's own pause and resume say it all.
+    if (paused_) return;
+    if (want) {
+        DeliverFocus(false);
+        DeliverPause(true);
+    } else {
+        DeliverPause(false);
+        DeliverFocus(true);
+    }
+}
+
 void Engine::ApplicationQuit() {
+    // A phone pauses an app before it closes it: the pause is where the game stores
+    // what it keeps and plans its reminders.
+    if (!paused_ && !coverPaused_) {
+        DeliverFocus(false);
+        DeliverPause(true);
+    }
     ForEachLiveComponent([](Component* c) {
         if (c->isActiveAndEnabled()) c->OnApplicationQuit();
     });

@@ -130,9 +130,23 @@ public:
     void AdvanceRealTimeOnly(double seconds);
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
-    // Quit callbacks, then the preferences are committed.
+    // A pause first, as a phone pauses an app before it closes it (unless it is paused
+    // already), then the quit callbacks, then the preferences are committed.
     void ApplicationQuit();
     bool paused() const { return paused_; }
+    // A window of the phone's own (an advert, a service's screen, the share sheet) came
+    // over the game or went. On a phone each is an activity of its own: the game is
+    // paused from the next frame while one is up and resumed when the last one goes.
+    // Frames go on meanwhile, since the window runs on them; game code reads no touch
+    // and no key under it (the windows read input() themselves).
+    void CoverOpened() { ++covers_; }
+    void CoverClosed() {
+        if (covers_ > 0) --covers_;
+    }
+    bool covered() const { return covers_ > 0; }
+    // Whether the game's own reading of touches and keys finds nothing: a window is up,
+    // or was at the start of this frame (the release that closed it is the window's).
+    bool inputCovered() const { return covers_ > 0 || coveredAtFrameStart_; }
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // The game asked to be moved to the background.
@@ -285,6 +299,12 @@ private:
     };
     std::vector<AsyncLoad> asyncLoads_;
     bool paused_ = false;
+    int covers_ = 0;
+    bool coverPaused_ = false;          // the game was told it is paused because of a window
+    bool coveredAtFrameStart_ = false;
+    void SyncCover();
+    void DeliverPause(bool paused);
+    void DeliverFocus(bool focused);
     bool quitRequested_ = false;
     int backgroundRequests_ = 0;
     int lastVoice_ = 0;

@@ -86,18 +86,22 @@ void InputState::ClearAll() {
     inputString_.clear();
 }
 
-bool Input::GetMouseButtonDown(int b) { return Engine::Current().input().GetMouseButtonDown(b); }
-bool Input::GetMouseButton(int b) { return Engine::Current().input().GetMouseButton(b); }
-bool Input::GetMouseButtonUp(int b) { return Engine::Current().input().GetMouseButtonUp(b); }
+// Under a window of the phone's own the game reads no touch and no key: the window takes them.
+namespace {
+bool Covered() { return Engine::Current().inputCovered(); }
+}  // namespace
+bool Input::GetMouseButtonDown(int b) { return !Covered() && Engine::Current().input().GetMouseButtonDown(b); }
+bool Input::GetMouseButton(int b) { return !Covered() && Engine::Current().input().GetMouseButton(b); }
+bool Input::GetMouseButtonUp(int b) { return !Covered() && Engine::Current().input().GetMouseButtonUp(b); }
 Vec3 Input::mousePosition() { return Engine::Current().input().mousePosition(); }
-std::string Input::inputString() { return Engine::Current().input().inputString(); }
+std::string Input::inputString() { return Covered() ? std::string() : Engine::Current().input().inputString(); }
 void Input::SetTextInputWanted(bool on) { Engine::Current().input().SetTextInputWanted(on); }
 std::string Input::compositionString() { return Engine::Current().input().compositionString(); }
-int Input::touchCount() { return Engine::Current().input().touchCount(); }
+int Input::touchCount() { return Covered() ? 0 : Engine::Current().input().touchCount(); }
 Touch Input::GetTouch(int i) { return Engine::Current().input().GetTouch(i); }
-bool Input::GetKeyDown(KeyCode k) { return Engine::Current().input().GetKeyDown(k); }
-bool Input::GetKey(KeyCode k) { return Engine::Current().input().GetKey(k); }
-bool Input::GetKeyUp(KeyCode k) { return Engine::Current().input().GetKeyUp(k); }
+bool Input::GetKeyDown(KeyCode k) { return !Covered() && Engine::Current().input().GetKeyDown(k); }
+bool Input::GetKey(KeyCode k) { return !Covered() && Engine::Current().input().GetKey(k); }
+bool Input::GetKeyUp(KeyCode k) { return !Covered() && Engine::Current().input().GetKeyUp(k); }
 Vec3 Input::acceleration() { return Engine::Current().input().acceleration(); }
 
 }  // namespace engine

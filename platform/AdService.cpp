@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Camera.hpp"
+#include "platform/AppCover.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
@@ -256,6 +257,11 @@ void DesktopAdService::State::StartOverlay(const std::shared_ptr<Ad>& ad) {
     sprite(backdrop, "Ads/test_backdrop", {w, h}, 0);
     auto* box = backdrop->AddComponent<engine::BoxCollider>();
     box->size = {w, h, 0.1f};
+    // An advert is an activity of its own on a phone: the game pauses beneath it, and it
+    // keeps to the camera of the scene it is over, also the next one after a restart.
+    auto* cover = root->AddComponent<AppCover>();
+    cover->depth = 1;
+    cover->SetBackdrop(backdrop);
     engine::GameObject* card = child("TestAdvertCard", {0, 0.3f, -0.01f});
     sprite(card, "Ads/test_card", {4.4f, 5.2f}, 1);
     const engine::Color ink{0.24f, 0.16f, 0.12f, 1};

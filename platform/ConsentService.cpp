@@ -46,13 +46,28 @@ DesktopConsentService::DesktopConsentService(std::filesystem::path file) : file_
     if (in >> word && (word == "personalised" || word == "non_personalised")) answer_ = word;
 }
 
-void DesktopConsentService::RequestInfoUpdate(const ConsentRequest& request, Done done) {
+namespace {
+bool RegionSetting() {
     const std::string region = Settings::Current().Get("desktop_consent_region", "eea");
     if (region != "eea" && region != "other")
         engine::Log::Warning("consent: desktop_consent_region \"", region.substr(0, 40), "\" is not eea or other; taking eea");
+    return region != "other";
+}
+}  // namespace
+
+bool DesktopConsentService::InConsentRegion() const {
     {
         std::lock_guard lock(mutex_);
-        region_ = region != "other" || (request.debug && request.debugGeography == 1);
+        if (updated_) return region_;
+    }
+    return RegionSetting();
+}
+
+void DesktopConsentService::RequestInfoUpdate(const ConsentRequest& request, Done done) {
+    const bool inRegion = RegionSetting();
+    {
+        std::lock_guard lock(mutex_);
+        region_ = inRegion || (request.debug && request.debugGeography == 1);
         underAge_ = request.tagForUnderAgeOfConsent;
         updated_ = true;
     }
@@ -100,7 +115,7 @@ void DesktopConsentService::ShowForm(std::shared_ptr<ConsentForm> form, Done dis
         std::lock_guard lock(mutex_);
         t = texts_;
     }
-    ModalContent c{"ConsentForm", t.title, t.text, t.language, {t.agree, t.decline}};
+    ModalContent c{"ConsentForm", t.title, t.text, t.language, {t.agree, t.decline}, true};
     // The service is installed once for the whole run, so the form may call back into it.
     ModalOverlay::Open(*e, c, [this, dismissed = std::move(dismissed)](int button, ModalOverlay& overlay) {
         Store(button == 0 ? "personalised" : "non_personalised");

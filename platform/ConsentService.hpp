@@ -46,6 +46,8 @@ public:
     // `dismissed` runs once the player has closed the form.
     virtual void ShowForm(std::shared_ptr<ConsentForm> form, Done dismissed) = 0;
     virtual void SetFormTexts(const ConsentFormTexts&) {}
+    // Whether the player is where advertising consent is asked (and so may be changed later).
+    virtual bool InConsentRegion() const { return false; }
 
     static ConsentService& Current();
     static void SetCurrent(std::shared_ptr<ConsentService> s);
@@ -65,6 +67,7 @@ public:
     void LoadForm(Loaded loaded) override;
     void ShowForm(std::shared_ptr<ConsentForm> form, Done dismissed) override;
     void SetFormTexts(const ConsentFormTexts& texts) override;
+    bool InConsentRegion() const override;
 
     // The stored answer: "personalised", "non_personalised" or empty.
     std::string StoredAnswer() const;

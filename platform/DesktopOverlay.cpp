@@ -6,6 +6,7 @@
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "platform/AppCover.hpp"
 
 namespace platform {
 
@@ -41,7 +42,8 @@ GameObject* UnderPointer() {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
     RaycastHit hit;
-    if (!Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition().xy()), hit)) return nullptr;
+    const Vec3 at = Engine::Current().input().mousePosition();
+    if (!Physics::Raycast(cam->ScreenPointToRay(at.xy()), hit)) return nullptr;
     return hit.gameObject();
 }
 }  // namespace
@@ -49,13 +51,17 @@ GameObject* UnderPointer() {
 DesktopOverlay* DesktopOverlay::Open(const std::string& name, const std::string& title, float height) {
     Engine* e = Engine::CurrentOrNull();
     if (!e) return nullptr;
-    Vec3 centre{0, 0, 0};
-    if (Camera* cam = Camera::main()) centre = cam->transform().position();
     GameObject* root = e->CreateObject(name);
-    // In front of the game's panels, dialogs and loaders.
-    root->transform().SetPosition({centre.x, centre.y, centre.z + 2});
-    Hit(root, {kScreen.x * 3, kScreen.y * 3});
-    Draw(Child(*e, root, "Dim", {0, 0, 0.1f}), "Ui/dim", {kScreen.x * 3, kScreen.y * 3}, kOrder)->color = {0, 0, 0, 0.5f};
+    // The dim backdrop takes every tap of the whole view.
+    GameObject* dim = Child(*e, root, "Dim", {0, 0, 0.1f});
+    Draw(dim, "Ui/dim", kScreen, kOrder)->color = {0, 0, 0, 0.5f};
+    Hit(dim, kScreen);
+    // A screen of the phone's own: the game pauses beneath it. In front of the game's
+    // panels, dialogs and loaders.
+    auto* cover = root->AddComponent<AppCover>();
+    cover->depth = 2;
+    cover->margin = 1.5f;
+    cover->SetBackdrop(dim);
     Draw(Child(*e, root, "Card", {0, 0, 0.05f}), "Ui/panel_frame", {4.8f, height}, kOrder + 1);
     // The frame's band is about a quarter of its height; the title sits in its middle.
     Words(Child(*e, root, "Title", {0, height / 2 - 0.14f * height, 0}), title, 30, kOrder + 3);
@@ -93,12 +99,21 @@ GameObject* DesktopOverlay::AddPicture(const std::string& name, const std::strin
 
 void DesktopOverlay::Update() {
     if (finished_) return;
-    if (Input::GetKeyUp(KeyCode::Escape)) {
+    if (closeAfter_ > 0) {
+        closeAfter_ -= Time::unscaledDeltaTime();
+        if (closeAfter_ <= 0) {
+            Finish(closed_);
+            return;
+        }
+    }
+    // The game reads no input under the card; the card reads it itself.
+    const InputState& in = engine().input();
+    if (in.GetKeyUp(KeyCode::Escape)) {
         Finish(closed_);
         return;
     }
-    if (Input::GetMouseButtonDown(0)) pressed_ = UnderPointer();
-    if (!Input::GetMouseButtonUp(0) || !pressed_) return;
+    if (in.GetMouseButtonDown(0)) pressed_ = UnderPointer();
+    if (!in.GetMouseButtonUp(0) || !pressed_) return;
     GameObject* was = pressed_;
     pressed_ = nullptr;
     if (UnderPointer() != was) return;

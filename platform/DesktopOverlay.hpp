@@ -1,7 +1,8 @@
 #pragma once
 // A modal card the desktop stand-ins of the phone's own screens draw over the game
-// (sign-in, saved-game picker, leaderboards, achievements, the review card): a dim
-// backdrop that takes every tap, a framed card with a title and an X, and buttons
+// (sign-in, saved-game picker, leaderboards, achievements, the review card, the share
+// sheet): the game is paused beneath it (AppCover), a dim backdrop over the whole view
+// takes every tap, a framed card with a title and an X, and buttons
 // that each close the card and then do one thing. The X, the back key and the
 // card going away with its scene all end it as "closed", exactly once.
 #include <functional>
@@ -30,6 +31,8 @@ public:
     engine::GameObject* AddPicture(const std::string& name, const std::string& art, engine::Vec2 pos,
                                    engine::Vec2 size);
     void OnClosed(Action a) { closed_ = std::move(a); }
+    // Ends as "closed" by itself after that many seconds of real time.
+    void CloseAfter(double seconds) { closeAfter_ = seconds; }
 
     void Update() override;
     void OnDestroy() override;
@@ -40,6 +43,7 @@ private:
     engine::GameObject* pressed_ = nullptr;
     Action closed_;
     bool finished_ = false;
+    double closeAfter_ = 0;
     std::vector<std::pair<engine::GameObject*, Action>> buttons_;
 };
 

@@ -36,7 +36,8 @@ void InstallDesktopServices(const std::string& dataDir) {
         StoreReview::SetCurrent(std::make_shared<DesktopStoreReview>(fs::path(dataDir) / "reviews.txt"));
         PerformanceTuner::SetCurrent(std::make_shared<DesktopPerformanceTuner>(fs::path(dataDir) / "telemetry.txt"));
     }
-    DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>());
+    DeviceHelper::SetCurrent(std::make_shared<DesktopDeviceHelper>(
+        dataDir.empty() ? std::filesystem::path() : std::filesystem::path(dataDir) / "settings.xml"));
     Permissions::SetCurrent(std::make_shared<DesktopPermissions>());
     Links::SetCurrent(std::make_shared<DesktopLinks>());
     AlertDialog::SetCurrent(std::make_shared<DesktopAlertDialog>());

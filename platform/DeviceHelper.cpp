@@ -18,7 +18,19 @@ using Slot = ServiceSlot<DeviceHelper, FakeDeviceHelper>;
 DeviceHelper& DeviceHelper::Current() { return Slot::Get(); }
 void DeviceHelper::SetCurrent(std::shared_ptr<DeviceHelper> d) { Slot::Set(std::move(d)); }
 
-bool DesktopDeviceHelper::HasNetworkConnection() { return Settings::Current().GetBool("desktop_network", true); }
+bool DesktopDeviceHelper::HasNetworkConnection() {
+    std::error_code ec;
+    if (!settingsFile_.empty() && std::filesystem::is_regular_file(settingsFile_, ec)) {
+        Settings now;
+        if (now.MergeFile(settingsFile_) && now.Has("desktop_network")) {
+            const bool on = now.GetBool("desktop_network", true);
+            // Every later reader sees the network as this check found it.
+            Settings::Current().Set("desktop_network", on ? "yes" : "no");
+            return on;
+        }
+    }
+    return Settings::Current().GetBool("desktop_network", true);
+}
 
 std::optional<int> DesktopDeviceHelper::ReturnDeviceVolumeLevel() {
     // The game mutes its own mixer while the entry screen is up, so the mixer cannot

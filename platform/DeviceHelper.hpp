@@ -2,6 +2,7 @@
 // The maker's device helper on the phone: network state, the media volume step,
 // the system settings pages, toasts, installed packages and moving the app to the
 // background. The desktop stand-in answers from the machine and the settings.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,13 +37,17 @@ public:
     static void SetCurrent(std::shared_ptr<DeviceHelper> d);
 };
 
-// The desktop: network unless the setting "desktop_network" says no; the volume
+// The desktop: network unless the setting "desktop_network" says no, read again from
+// the data folder's settings file at every check (the player may connect while the
+// game waits); the volume
 // step from "desktop_volume_level"; installed packages from
 // "desktop_installed_packages"; settings pages in the log; the
 // background request goes to the engine (the window is minimised); a toast is a
 // short note drawn near the bottom of the screen for 2.5 s.
 class DesktopDeviceHelper : public DeviceHelper {
 public:
+    // `settingsFile`: the data folder's settings.xml; empty for none.
+    explicit DesktopDeviceHelper(std::filesystem::path settingsFile = {}) : settingsFile_(std::move(settingsFile)) {}
     bool HasNetworkConnection() override;
     std::optional<int> ReturnDeviceVolumeLevel() override;
     void OpenSettingsMicrophone() override;
@@ -51,6 +56,9 @@ public:
     bool IsPackageInstalled(const std::string& package) override;
     void MoveAppToBackground() override;
     DeviceInfo Info() override;
+
+private:
+    std::filesystem::path settingsFile_;
 };
 
 // Test double: answers what the test sets and records what was asked.

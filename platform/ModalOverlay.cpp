@@ -6,6 +6,7 @@
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "platform/AppCover.hpp"
 
 namespace platform {
 
@@ -48,7 +49,8 @@ engine::GameObject* UnderPointer() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition().xy()), hit)) return nullptr;
+    const engine::Vec3 at = engine::Engine::Current().input().mousePosition();
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(at.xy()), hit)) return nullptr;
     return &hit.collider->gameObject();
 }
 
@@ -67,6 +69,14 @@ ModalOverlay* ModalOverlay::Open(engine::Engine& e, const ModalContent& c, Actio
     dim->GetComponent<engine::SpriteRenderer>()->color.a = 0.7f;
     auto* block = dim->AddComponent<engine::BoxCollider>();
     block->size = {12, 20, 0.1f};
+    // It outlives the scene it opened in: it keeps to the camera that shows the screen
+    // now and fills its view.
+    if (c.pausesApp) {
+        auto* cover = root->AddComponent<platform::AppCover>();
+        cover->depth = 5;
+        cover->margin = 1.5f;
+        cover->SetBackdrop(dim);
+    }
     engine::GameObject* box = Part(e, "Box", root, {0, 0, 0.1f});
     Art(box, "Ui/dialog_box", {4.8f, 4.6f}, kOrder + 1);
     if (c.text.empty()) {
@@ -94,8 +104,10 @@ ModalOverlay* ModalOverlay::Open(engine::Engine& e, const ModalContent& c, Actio
 void ModalOverlay::Close() { engine().Destroy(&gameObject()); }
 
 void ModalOverlay::Update() {
-    if (engine::Input::GetMouseButtonDown(0)) pressed_ = UnderPointer();
-    if (!engine::Input::GetMouseButtonUp(0) || !pressed_) return;
+    // Read directly: under a screen of another activity the game's own reading finds nothing.
+    const engine::InputState& in = engine().input();
+    if (in.GetMouseButtonDown(0)) pressed_ = UnderPointer();
+    if (!in.GetMouseButtonUp(0) || !pressed_) return;
     engine::GameObject* released = UnderPointer();
     engine::GameObject* was = pressed_;
     pressed_ = nullptr;

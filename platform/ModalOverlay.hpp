@@ -22,6 +22,9 @@ struct ModalContent {
     std::string text;      // already broken into lines; empty: the title alone, in the middle
     std::string language;  // a language tag for the renderer ("ja", "ar"...)
     std::vector<std::string> buttons;
+    // A screen of another activity (the consent form): the game is paused beneath it.
+    // The alert dialog is the app's own window and pauses nothing.
+    bool pausesApp = false;
 };
 
 class ModalOverlay : public engine::Component {

@@ -50,6 +50,11 @@ std::string RemoteConfig::GetString(const std::string& key) const {
     return {};
 }
 
+bool RemoteConfig::Has(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return active_.count(key) > 0 || defaults_.count(key) > 0;
+}
+
 bool RemoteConfig::GetBool(const std::string& key) const {
     std::string v = GetString(key);
     return v == "true" || v == "1";

@@ -31,6 +31,8 @@ public:
     // The active value, else the default; a missing key reads as empty / false.
     std::string GetString(const std::string& key) const;
     bool GetBool(const std::string& key) const;
+    // Whether the key has an active or a default value at all.
+    bool Has(const std::string& key) const;
 
     static RemoteConfig& Current();
     static void SetCurrent(std::shared_ptr<RemoteConfig> r);

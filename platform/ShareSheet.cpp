@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "platform/DesktopOverlay.hpp"
 #include "platform/ServiceSlot.hpp"
 
 namespace platform {
@@ -71,7 +73,23 @@ void DesktopShareSheet::Share(const ShareRequest& r, Done done) {
               WriteFileAtomically(outbox_ / (stem + "text.txt"), "to: " + r.package + "\n" + r.text + "\n");
     if (ok) engine::Log::Info("share: ", r.file.filename().string(), " to ", r.package, " placed in the outbox");
     else engine::Log::Warning("share: the outbox could not be written");
-    AnswerLater(std::move(done), ok);
+    // The sheet is another app's screen: the game is paused while it shows, and hears
+    // how the share went once it has gone, as it would on a phone.
+    DesktopOverlay* card = DesktopOverlay::Open("ShareSheet", "Share", 4.2f);
+    if (!card) {
+        AnswerLater(std::move(done), ok);
+        return;
+    }
+    card->AddPicture("Icon", ok ? "Ui/icon_star" : "Ui/icon_lock", {0, 0.4f}, {0.7f, 0.7f});
+    card->AddText("Result", ok ? "Placed in the outbox\nof this computer" : "Could not be shared", {0, -0.45f}, 22);
+    auto answer = std::make_shared<Done>(std::move(done));
+    auto finish = [answer, ok] {
+        if (*answer) (*answer)(ok);
+        *answer = nullptr;
+    };
+    card->AddButton("OkButton", "OK", {0, -1.35f}, {1.7f, 0.62f}, "Ui/button_green", finish);
+    card->OnClosed(finish);
+    card->CloseAfter(kShownSeconds);
 }
 
 void RecordingShareSheet::Share(const ShareRequest& r, Done done) {

@@ -27,9 +27,11 @@ public:
 };
 
 // The desktop: the image and a text file with the target and the text are copied to
-// `outbox`/ (written atomically), which is the share.
+// `outbox`/ (written atomically), which is the share; a card says so over the game for
+// a moment (or until its OK), and the answer comes when it goes.
 class DesktopShareSheet : public ShareSheet {
 public:
+    static constexpr double kShownSeconds = 1.5;
     explicit DesktopShareSheet(std::filesystem::path outbox) : outbox_(std::move(outbox)) {}
     void Share(const ShareRequest& r, Done done) override;
     const std::filesystem::path& outbox() const { return outbox_; }

@@ -66,7 +66,7 @@ void DentistController::Start() {
     const bool welcome = PlayerPrefs::GetInt("DentistSceneEnterNumber", 0) <= 0;
     if (WelcomeDialog) WelcomeDialog->SetActive(welcome);
     PlayerPrefs::SetInt("DentistSceneEnterNumber", 1);
-    if (engine().Find("AchievementsCounter")) engine().SendMessageTo("AchievementsCounter", "OtisaoKodZubara");
+    if (engine().FindNeeded("AchievementsCounter", "OtisaoKodZubara")) engine().SendMessageTo("AchievementsCounter", "OtisaoKodZubara");
     // No tool works until the welcome pages are gone; the last page switches us on again.
     if (welcome && WelcomeDialog) gameObject().SetActive(false);
     else DialogOff();

@@ -63,7 +63,7 @@ void OnceEvent(const char* name) {
 }
 
 void HubMessage(engine::Engine& e, const char* text) {
-    if (e.Find("Comunication")) e.SendMessageTo("Comunication", "LogujFlurryDogadjaj", std::string(text));
+    if (e.FindNeeded("Comunication", "LogujFlurryDogadjaj")) e.SendMessageTo("Comunication", "LogujFlurryDogadjaj", std::string(text));
 }
 }  // namespace
 
@@ -221,7 +221,7 @@ void EnergyControllerTutorial::LogujFirebaseTutorial(S state) {
     const StateRow& r = Row(state);
     if (r.step == 0 || step != r.step - 1) return;
     step = r.step;
-    if (engine::GameObject* hub = engine().Find("Comunication"))
+    if (engine::GameObject* hub = engine().FindNeeded("Comunication", "LogujFirebase"))
         if (auto* c = hub->GetComponent<Comunication>()) c->LogujFirebase(r.stepEvent);
 }
 

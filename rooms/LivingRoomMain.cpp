@@ -61,7 +61,7 @@ void LivingRoomMain::VideosChecked() {
 }
 
 void LivingRoomMain::ClickedOnPresent() {
-    if (!engine().Find("Comunication")) return;
+    if (!engine().FindNeeded("Comunication", "ProveriVideoReklamePreDijaloga")) return;
     ConstSet::videoType = ConstSet::VideoAdType::TreasureChest;
     engine().SendMessageTo("Comunication", "ProveriVideoReklamePreDijaloga", std::string("aaa"));
 }
@@ -72,7 +72,7 @@ void LivingRoomMain::PrikaziDijalogPreVidea() {
 }
 
 void LivingRoomMain::PustiVideo() {
-    if (!engine().Find("Comunication")) return;
+    if (!engine().FindNeeded("Comunication", "PustiVideoReklame")) return;
     ConstSet::videoType = ConstSet::VideoAdType::TreasureChest;
     engine().SendMessageTo("Comunication", "PustiVideoReklame");
     DeaktivirajKovceg();

@@ -121,7 +121,7 @@ void NameYourPet::Act(std::string name) {
         if (loader) loader->SetActive(true);
         if (name == "OkDugme") {
             UgasiTastaturu();
-            if (engine::GameObject* hub = engine().Find("Comunication"))
+            if (engine::GameObject* hub = engine().FindNeeded("Comunication", "LogujFirebase"))
                 if (auto* c = hub->GetComponent<Comunication>()) c->LogujFirebase("Tutorial_Step_12_Uneo_je_ime");
         }
         gameObject().SetActive(false);

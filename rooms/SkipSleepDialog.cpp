@@ -77,7 +77,7 @@ void SkipSleepDialog::CheckVideo() {
         SetPotionOffsets(kPotionAlone);
         return;
     }
-    engine::GameObject* hub = engine().Find("Comunication");
+    engine::GameObject* hub = engine().FindNeeded("Comunication", "ProveraInterneta");
     if (!hub) return;
     comm = hub->GetComponent<Comunication>();
     engine().SendMessageTo("Comunication", "ProveraInterneta");
@@ -148,7 +148,7 @@ void SkipSleepDialog::OnApplicationPause(bool paused) {
 
 void SkipSleepDialog::ClickedWatchVideo() {
     if (SoundController::sc) SoundController::sc->PlaySound(0);
-    if (!engine().Find("Comunication")) return;
+    if (!engine().FindNeeded("Comunication", "PustiVideoReklame")) return;
     ConstSet::videoType = ConstSet::VideoAdType::SkipSleep;
     engine().SendMessageTo("Comunication", "PustiVideoReklame");
 }

@@ -8,6 +8,7 @@
 #include "services/NativeAdKontroler.hpp"
 #include "services/NativeAdKontroler4OurGames.hpp"
 #include "services/NativeInterstitialController.hpp"
+#include "platform/AppCover.hpp"
 #include "services/native_ad_calculations.hpp"
 #include "ui/Localization.hpp"
 
@@ -99,6 +100,10 @@ void BuildNativeInterstitial(Engine& e, Camera* hudCamera) {
     GameObject* dim = Object(e, "Dim", {0, 0, 0.05f}, panel);
     sprite(dim, "Ads/test_backdrop", {5.4f, 9.6f}, 0);
     Hit(dim, {5.4f, 9.6f});
+    // On a phone this advert is an activity of its own: the house pauses beneath it.
+    auto* cover = panel->AddComponent<platform::AppCover>();
+    cover->depth = 4;
+    cover->SetBackdrop(dim);
     sprite(Object(e, "Card", {0, 0, 0}, panel), "Ads/panel", {4.8f, 7.6f}, 1);
     auto* calc = panel->AddComponent<native_ad_calculations>();
     calc->nativeInterstitialKontroler = root;

@@ -18,8 +18,6 @@ const std::vector<MissedCallCheck::Rule>& MissedCallCheck::Optional() {
         {"no receiver", "*", "UcitajStatistiku", "sent between the tic-tac-toe boards; a board without statistics ignores it"},
         {"no receiver", "*", "IdiGore", "a background piece tells its parent it left the view; only clouds move up"},
         {"no receiver", "*", "UgasioSeDijalog", "a closing dialog tells its parent; most parents have nothing to do"},
-        {"no receiver", "Comunication", "ScoreZaSnakes", "a score for the games service, which the desktop may not run"},
-        {"no receiver", "Comunication", "ScoreZaMajmune", "a score for the games service, which the desktop may not run"},
     };
     return rules;
 }

@@ -24,6 +24,7 @@
 #include "scenes/PetBuilder.hpp"
 #include "scenes/SceneList.hpp"
 #include "services/Comunication.hpp"
+#include "services/GPlayScript.hpp"
 #include "services/ControlNotifications.hpp"
 #include "services/FirebaseSve.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
@@ -236,6 +237,8 @@ void BuildTutorialScene(Engine& e) {
     Object(e, "Comunication", {})->AddComponent<Comunication>();
     Object(e, "FirebaseSve", {})->AddComponent<FirebaseSve>();
     BuildAdvertManager(e);
+    // The counter forwards its steps to the glue, which then lives on into the house.
+    Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     BuildSoundBank(e);
     auto* planner = Object(e, "ControlNotifications", {})->AddComponent<ControlNotifications>();

@@ -451,10 +451,10 @@ void Comunication::OsveziGaleriju(std::string) {
 void Comunication::ScoreFor(int board, int score) {
     GPlayScript* glue = nullptr;
     if (engine::GameObject* g = Resolve(scoreGlue_)) glue = g->GetComponent<GPlayScript>();
-    if (!glue)
-        if (engine::GameObject* g = engine().Find("GooglePlay")) glue = g->GetComponent<GPlayScript>();
+    if (!glue) glue = GPlayScript::instance;
     if (!glue) {
-        engine::Log::Debug("hub: no games service here; score ", score, " for leaderboard ", board, " not published");
+        // A game's score with no glue to publish it is lost for good: a fault, not a choice.
+        engine().RecordMissedCall("no lookup", "GooglePlay", "PublishScore");
         return;
     }
     glue->PublishScore(board, score);

@@ -215,7 +215,7 @@ void EmailSubscription::FieldsEnabled(bool on) {
 }
 
 void EmailSubscription::Log(const char* what) {
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "LogujDogadjaj", std::string(what));
+    if (engine().FindNeeded("Comunication", "LogujDogadjaj")) engine().SendMessageTo("Comunication", "LogujDogadjaj", std::string(what));
 }
 
 void EmailSubscription::OnEnable() {

@@ -1,5 +1,7 @@
 #include "services/FirebaseSve.hpp"
 
+#include "platform/ConsentService.hpp"
+
 #include <pugixml.hpp>
 
 #include "core/ConstSet.hpp"
@@ -8,6 +10,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "platform/Analytics.hpp"
+#include "platform/ConsentService.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/RemoteConfig.hpp"
 #include "services/Comunication.hpp"
@@ -96,7 +99,11 @@ void FirebaseSve::CopyValues() {
     ConstSet::countryType = rc.GetString("user_country");
     ConstSet::userIsChurn = rc.GetBool("churn");
     ConstSet::interstitial_or_rate = rc.GetString("first_interstitial_or_rate");
-    ConstSet::userFromGDPRcountries = rc.GetBool("revoke_consent_settings_required");
+    // The remote value decides where it is given; without one the consent service's region
+    // does, so a player who was asked for consent can change the answer in the settings.
+    constexpr const char* kConsentKey = "revoke_consent_settings_required";
+    ConstSet::userFromGDPRcountries =
+        rc.Has(kConsentKey) ? rc.GetBool(kConsentKey) : platform::ConsentService::Current().InConsentRegion();
     engine::Log::Debug("remote configuration: values copied");
     if (populateDatabase) {
         stage_ = Stage::Segmenting;

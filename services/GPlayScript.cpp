@@ -47,13 +47,25 @@ GPlayScript::GPlayScript() {
     Expose("Restartuj", &GPlayScript::Restartuj);
 }
 
+GPlayScript* GPlayScript::instance = nullptr;
+
 void GPlayScript::Awake() {
+    if (instance && instance != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine().DontDestroyOnLoad(&gameObject());
     ReadIds(LeaderBoardIds, "games_leaderboard_ids");
     ReadIds(AchIDs, "games_achievement_ids");
 }
 
+void GPlayScript::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 void GPlayScript::Start() {
-    if (Logovan) return;
+    if (instance != this || Logovan) return;
     engine::Log::Debug("games service: client set up with saved games");
     if (!PlayerPrefs::HasKey("prvoLogovanje")) {
         PlayerPrefs::SetInt("prvoLogovanje", 1);

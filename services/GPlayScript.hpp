@@ -36,6 +36,9 @@ public:
 
     GPlayScript();
 
+    // The one live glue; null before the house first builds it.
+    static GPlayScript* instance;
+
     Comunication* kom = nullptr;  // the live hub when null
     bool Logovan = false;
     std::array<std::string, kLeaderboards> LeaderBoardIds;
@@ -47,6 +50,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Whether the service's local user is authenticated.
     bool JelLogovan() const;

@@ -36,7 +36,7 @@ void NativeAdKontroler4OurGames::KliknutoDugmeInstall() {
     static const char* names[] = {"Oskil", "Lunabel", "Vinsy", "Pirra", "Dablo"};
     if (game <= 2) {
         if (Comunication::cs) Comunication::cs->AppsFlyerCrossPromo(names[game], Source(ConstSet::activeRoomIndex));
-    } else if (engine().Find("Comunication")) {
+    } else if (engine().FindNeeded("Comunication", "OtvoriIgru")) {
         engine().SendMessageTo("Comunication", "OtvoriIgru", std::string(names[game]));
     }
 }

@@ -102,7 +102,7 @@ std::string NativeInterstitialController::NameUnder() const {
         return false;
     };
     for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(cam->ScreenPointToRay(engine::Input::mousePosition().xy()), 30))
+         engine::Physics::RaycastAll(cam->ScreenPointToRay(engine().input().mousePosition().xy()), 30))
         if (onPanel(hit.gameObject())) return hit.gameObject()->name();
     return {};
 }
@@ -122,11 +122,13 @@ void NativeInterstitialController::Update() {
         if (engine::GameObject* g = engine().Find(name))
             if (auto* a = g->GetComponent<engine::Animator>()) a->SetBool("dugmePritisnuto", on);
     };
-    if (engine::Input::GetMouseButtonDown(0)) {
+    // The game reads no input under an advert of this kind: the panel reads it itself.
+    const engine::InputState& in = engine().input();
+    if (in.GetMouseButtonDown(0)) {
         rez2dKamera = NameUnder();
         pressedFlag(rez2dKamera, true);
     }
-    if (engine::Input::GetMouseButtonUp(0)) {
+    if (in.GetMouseButtonUp(0)) {
         std::string name = NameUnder();
         std::string pressed = std::move(rez2dKamera);
         rez2dKamera.clear();

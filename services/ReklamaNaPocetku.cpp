@@ -38,7 +38,7 @@ void ReklamaNaPocetku::Start() {
 void ReklamaNaPocetku::OnDisable() { engine::AudioListener::SetMixerVolumeDb(soundPom); }
 
 void ReklamaNaPocetku::CheckAdsAvailability() {
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "ProveriInterstitial");
+    if (engine().FindNeeded("Comunication", "ProveriInterstitial")) engine().SendMessageTo("Comunication", "ProveriInterstitial");
 }
 
 engine::Task ReklamaNaPocetku::TimeOut() {
@@ -60,7 +60,7 @@ void ReklamaNaPocetku::ContinueButtonClicked() {
     if (ended_) return;
     ended_ = true;
     if (Comunication::cs) Comunication::cs->LogujPrviPut("ftu1_4_continue_click");
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "Reklame", std::string("Start"));
+    if (engine().FindNeeded("Comunication", "Reklame")) engine().SendMessageTo("Comunication", "Reklame", std::string("Start"));
     gameObject().SetActive(false);
 }
 

@@ -155,7 +155,7 @@ void CoinsShopFullScreenInterface::SetUp() {
     CheckShareOffers();
     CheckFollowOffers();
     VideoChecked();
-    if (engine::GameObject* hub = engine().Find("Comunication")) {
+    if (engine::GameObject* hub = engine().FindNeeded("Comunication", "ProveriVideoReklame")) {
         comm = hub->GetComponent<Comunication>();
         engine().SendMessageTo("Comunication", "ProveraInterneta");
         engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string("Shop"));
@@ -189,7 +189,7 @@ void CoinsShopFullScreenInterface::VideoChecked() {
 
 void CoinsShopFullScreenInterface::ClickedWatchVideoButton() {
     Click();
-    if (!engine().Find("Comunication")) return;
+    if (!engine().FindNeeded("Comunication", "PustiVideoReklame")) return;
     ConstSet::videoType = ConstSet::VideoAdType::ShopButton;
     engine().SendMessageTo("Comunication", "PustiVideoReklame");
 }

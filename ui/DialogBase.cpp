@@ -61,7 +61,7 @@ void DialogBase::Click() {
     if (SoundController::sc) SoundController::sc->PlaySound(0);
 }
 
-bool DialogBase::HubExists() const { return engine().Find("Comunication") != nullptr; }
+bool DialogBase::HubExists() const { return engine().FindNeeded("Comunication", "dialog to the hub") != nullptr; }
 
 bool DialogBase::ToHub(std::string_view method, const engine::MessageArg& arg) {
     if (!HubExists()) return false;

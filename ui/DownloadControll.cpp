@@ -7,7 +7,7 @@
 DownloadControll::DownloadControll() { Expose("SetIcons", &DownloadControll::SetIcons); }
 
 void DownloadControll::OnEnable() {
-    if (engine::GameObject* hub = engine().Find("Comunication")) hub->SendMessage("ProveriDownload");
+    if (engine::GameObject* hub = engine().FindNeeded("Comunication", "ProveriDownload")) hub->SendMessage("ProveriDownload");
 }
 
 void DownloadControll::SetIcons(std::string message) {

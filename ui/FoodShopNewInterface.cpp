@@ -89,7 +89,7 @@ void FoodShopNewInterface::KupiHranu(int slot) {
         NotEnoughCoins();
         return;
     }
-    if (engine().Find("Comunication"))
+    if (engine().FindNeeded("Comunication", "LogujFlurryDogadjaj"))
         engine().SendMessageTo("Comunication", "LogujFlurryDogadjaj", std::string(kPurchaseLogLines[std::size_t(slot)]));
     if (SoundController::sc) SoundController::sc->StopSounds();
     Sound(kPurchaseSound);

@@ -100,5 +100,5 @@ void LevelInfoFullScreenInterface::Update() {
     else if (tapped == MapButton) SetMapActive();
     else if (tapped == InfoButton) SetInfoActive();
     else if (tapped == EditNameButton) ActivateWithoutElements();
-    else if (tapped == AchButton && engine().Find("GooglePlay")) engine().SendMessageTo("GooglePlay", "PrikaziAchivmente");
+    else if (tapped == AchButton && engine().FindNeeded("GooglePlay", "PrikaziAchivmente")) engine().SendMessageTo("GooglePlay", "PrikaziAchivmente");
 }

@@ -56,7 +56,7 @@ void LevelUpFullScreenInterface::OpenCommon() {
     picker_.Clear();
     backKey_.Shown();
     exitAllowed = false;
-    if (engine().Find("Comunication"))
+    if (engine().FindNeeded("Comunication", "ProveriVideoReklame"))
         engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string(kSource));
     if (colliderForbid) colliderForbid->SetActive(true);
     ConstSet::levelUpActive = true;
@@ -193,7 +193,7 @@ void LevelUpFullScreenInterface::GoBack() {
 }
 
 void LevelUpFullScreenInterface::AskInterstitial() {
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "Reklame", std::string(kSource));
+    if (engine().FindNeeded("Comunication", "Reklame")) engine().SendMessageTo("Comunication", "Reklame", std::string(kSource));
 }
 
 void LevelUpFullScreenInterface::XButtonClicked() {
@@ -216,7 +216,7 @@ void LevelUpFullScreenInterface::BackButtonClicked() {
 }
 
 void LevelUpFullScreenInterface::DoubleReward() {
-    if (!engine().Find("Comunication") || !ConstSet::hasVideo) return;
+    if (!engine().FindNeeded("Comunication", "PustiVideoReklame") || !ConstSet::hasVideo) return;
     ConstSet::videoType = ConstSet::VideoAdType::LevelUp;
     ConstSet::watchedVideoLevelUpReward = 2 * ConstSet::coinsForNextLevel;
     engine().SendMessageTo("Comunication", "PustiVideoReklame");
@@ -256,7 +256,7 @@ void LevelUpFullScreenInterface::TapSlot(int slot) {
 
 void LevelUpFullScreenInterface::Update() {
     if (doubleRewardButton) {
-        const bool offer = ConstSet::hasVideo && engine().Find("Comunication");
+        const bool offer = ConstSet::hasVideo && engine().FindNeeded("Comunication", "double reward offer");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
     if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {

@@ -124,7 +124,7 @@ void LevelUpGrowFullScreenInterface::XButtonClicked() {
 
 void LevelUpGrowFullScreenInterface::Update() {
     if (doubleRewardButton) {
-        const bool offer = ConstSet::hasVideo && engine().Find("Comunication");
+        const bool offer = ConstSet::hasVideo && engine().FindNeeded("Comunication", "double reward offer");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
     if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {

@@ -58,7 +58,7 @@ void SettingsFullScreenInterface::OnEnable() {
     savedGames = -1;
     Show(SaveButton, false);
     Show(LoadButton, false);
-    if (engine::GameObject* gp = engine().Find("GooglePlay")) {
+    if (engine::GameObject* gp = engine().FindNeeded("GooglePlay", "ProveriSignIn")) {
         Show(SaveButton, true);
         gp->SendMessage("ProveriSignIn");
     }
@@ -108,14 +108,14 @@ void SettingsFullScreenInterface::Act(int row) {
             break;
         case 7: engine().SendMessageTo("Comunication", "MoreGames"); break;
         case 8:
-            if (engine::GameObject* gp = engine().Find("GooglePlay")) {
+            if (engine::GameObject* gp = engine().FindNeeded("GooglePlay", "_SaveToCloud")) {
                 auto* service = gp->GetComponent<GPlayScript>();
                 if (service && service->JelLogovan()) gp->SendMessage("_SaveToCloud");
                 else gp->SendMessage("LogujSe", true);
             }
             break;
         case 9:
-            if (engine::GameObject* gp = engine().Find("GooglePlay")) gp->SendMessage("_LoadFromCloud");
+            if (engine::GameObject* gp = engine().FindNeeded("GooglePlay", "_LoadFromCloud")) gp->SendMessage("_LoadFromCloud");
             break;
         case 10:
             if (!engine().SendMessageTo("GDPRController", "ShowFormFromSettings"))

@@ -203,7 +203,7 @@ void ShareImageFullScreenInterface::KlikNa2DObjekat(const std::string& name) {
 }
 
 void ShareImageFullScreenInterface::Hand(const char* message, const std::string& path) {
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", message, path);
+    if (engine().FindNeeded("Comunication", "share")) engine().SendMessageTo("Comunication", message, path);
 }
 
 engine::Task ShareImageFullScreenInterface::ShareInstagram() {

@@ -136,7 +136,7 @@ void tocakSrece::SakupiNagradu() {
 }
 
 void tocakSrece::ProveriVideoReklame() {
-    if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string("WheelOfFortune"));
+    if (engine().FindNeeded("Comunication", "ProveriVideoReklame")) engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string("WheelOfFortune"));
     PodesiDugmice(ConstSet::hasVideo ? 3 : 4);
 }
 

@@ -160,7 +160,7 @@ void wheeloffortune::Dugme_Collect_Klik() {
 
 void wheeloffortune::Dugme_Watch_Klik() {
     if (okreciTocak || !ConstSet::hasVideo) return;
-    if (!engine().Find("Comunication")) {
+    if (!engine().FindNeeded("Comunication", "spin again video")) {
         if (tocak) tocak->ResetujSve();
         return;
     }

@@ -34,14 +34,14 @@ int MiniGameHandBack::KeepHighScore(std::string_view key, int score) {
 
 bool MiniGameHandBack::ToHub(std::string_view message, const engine::MessageArg& arg) {
     auto* e = engine::Engine::CurrentOrNull();
-    if (!e || !e->Find("Comunication")) return false;
+    if (!e || !e->FindNeeded("Comunication", message)) return false;
     e->SendMessageTo("Comunication", message, arg);
     return true;
 }
 
 void MiniGameHandBack::AchievementStep(int game) {
     auto* e = engine::Engine::CurrentOrNull();
-    engine::GameObject* g = e ? e->Find("AchievementsCounter") : nullptr;
+    engine::GameObject* g = e ? e->FindNeeded("AchievementsCounter", "achievement step") : nullptr;
     AchCounter* counter = g ? g->GetComponent<AchCounter>() : nullptr;
     if (!counter) return;
     switch (game) {
@@ -56,7 +56,7 @@ void MiniGameHandBack::AchievementStep(int game) {
 
 void MiniGameHandBack::ShowLeaderboard(int index) {
     auto* e = engine::Engine::CurrentOrNull();
-    engine::GameObject* g = e ? e->Find("GooglePlay") : nullptr;
+    engine::GameObject* g = e ? e->FindNeeded("GooglePlay", "ShowLeaderBoard") : nullptr;
     GPlayScript* glue = g ? g->GetComponent<GPlayScript>() : nullptr;
     if (!glue) {
         engine::Log::Debug("mini-game: no games service here; leaderboard ", index, " not shown");

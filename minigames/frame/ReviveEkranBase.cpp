@@ -46,7 +46,7 @@ void ReviveEkranBase::No() {
 void ReviveEkranBase::KlikNa2DObjekat(std::string name) {
     if ((name == "YesDugme" || name == "NoDugme") && buttonSound) buttonSound();
     if (name == "YesDugme") {
-        if (!engine().Find("Comunication")) return;
+        if (!engine().FindNeeded("Comunication", "PustiVideoReklame")) return;
         ConstSet::videoType = videoType;
         if (videoFailedNote) videoFailedNote->SetActive(false);
         waitingForVideo_ = true;

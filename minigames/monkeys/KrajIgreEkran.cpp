@@ -27,7 +27,7 @@ void KrajIgreEkran::OnEnable() {
     MajmuniIgra& g = *igra->igra;
     MiniGameHandBack::CountRun();
     g.krajIgre = true;
-    if (auto* a = engine().Find("AchievementsCounter"))
+    if (auto* a = engine().FindNeeded("AchievementsCounter", "PovecajBanana"))
         if (auto* c = a->GetComponent<AchCounter>()) c->PovecajBanana();
     Invoke("VratiMuziku", 0.5);
     blokirajKLik = true;
@@ -37,7 +37,7 @@ void KrajIgreEkran::OnEnable() {
     if (highScoreTXT) highScoreTXT->text = std::to_string(h) + "PT";
     if (CoinsScoreTXT) CoinsScoreTXT->text = std::to_string(g.coinsBroj);
     MiniGameHandBack::AddToPool(g.Isplata());
-    if (engine().Find("Comunication")) {
+    if (engine().FindNeeded("Comunication", "ScoreZaMajmune")) {
         MiniGameHandBack::ToHub("LogujFlurryDogadjaj", reklameParametar);
         MiniGameHandBack::ToHub("ScoreZaMajmune", h);
     }
@@ -64,7 +64,7 @@ void KrajIgreEkran::Pritisnuto(const std::string& ime) {
         if (loader) loader->SetActive(true);
     } else if (ime == "LeaderboardDugme") {
         zvuk();
-        if (engine().Find("GooglePlay")) MiniGameHandBack::ShowLeaderboard(KojaIgrica);
+        if (engine().FindNeeded("GooglePlay", "ShowLeaderBoard")) MiniGameHandBack::ShowLeaderboard(KojaIgrica);
     }
 }
 

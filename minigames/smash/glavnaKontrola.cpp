@@ -255,7 +255,7 @@ void glavnaKontrola::UpaliKraj() {
     Show(trenutnavrednostScoreTXT, brojaUbistva);
     if (pustiZvuk) pustiZvuk->PustiZvuk(4);
     ConstSet::miniGamesCounter += 1;
-    if (engine().Find("Comunication")) {
+    if (engine().FindNeeded("Comunication", "ScoreZaSmash")) {
         MiniGameHandBack::ToHub("LogujFlurryDogadjaj", std::string(kLabel));
         MiniGameHandBack::ToHub("ScoreZaSmash", best);
     }

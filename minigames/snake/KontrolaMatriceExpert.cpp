@@ -94,7 +94,7 @@ void KontrolaMatriceExpert::Poginuo() {
     engine().SendMessageTo("ZvuciSveZmija", "PustiZvuk", 2);
     // The offer rests on the hub's answer now, not on one left by another game.
     ConstSet::hasVideo = false;
-    if (engine().Find("Comunication"))
+    if (engine().FindNeeded("Comunication", "ProveriVideoReklame"))
         engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string("Snake"));
     if (!ConstSet::hasVideo || poginuoJednom) {
         engine().SendMessageTo("KontrolaProtokaKrozEkraneZmija", "UpaliKrajEkran");

@@ -27,7 +27,7 @@ void PauzaEkran::Update() {
     justShown_ = false;
     if (!fresh && (engine::Input::GetKeyUp(engine::KeyCode::Escape) || engine::Input::GetKeyUp(engine::KeyCode::Backspace))) {
         if (!Comunication::Chartboost) Resume();
-        else if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "SkloniChartboost");
+        else if (engine().FindNeeded("Comunication", "SkloniChartboost")) engine().SendMessageTo("Comunication", "SkloniChartboost");
         return;
     }
     const std::string name = buttons_.Poll(engine(), HudCamera);

@@ -17,7 +17,7 @@ void ReviveEkranZmija::OnDisable() { KontrolaProtokaKrozEkraneZmija::DijalogPrik
 void ReviveEkranZmija::KlikNa2DObjekat(const std::string& name) {
     if (name == "YesDugme") {
         engine().SendMessageTo("ZvuciSveZmija", "PustiZvuk", 1);
-        if (!engine().Find("Comunication")) return;
+        if (!engine().FindNeeded("Comunication", "PustiVideoReklame")) return;
         ConstSet::videoType = ConstSet::VideoAdType::MiniSnake;
         engine().SendMessageTo("Comunication", "PustiVideoReklame");
     } else if (name == "NoDugme") {

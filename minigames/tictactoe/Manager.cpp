@@ -156,7 +156,7 @@ void Manager::Pritisnuto(const std::string& ime) {
         Zvuk(DugmeZvuk);
         Show(Poruka, false);
         Show(WonCoins, false);
-        if (engine().Find("Comunication")) engine().SendMessageTo("Comunication", "Reklame", std::string("KrajMiniIgriceIksOks"));
+        if (engine().FindNeeded("Comunication", "Reklame")) engine().SendMessageTo("Comunication", "Reklame", std::string("KrajMiniIgriceIksOks"));
         Resetuj(Tezina);
         mozeDaIgra = true;
     } else if (ime == "2PL") {
@@ -173,7 +173,7 @@ void Manager::Pritisnuto(const std::string& ime) {
         gameObject().SetActive(false);
     } else if (ime == "ExitDugme") {
         Zvuk(DugmeZvuk);
-        if (engine().Find("Comunication"))
+        if (engine().FindNeeded("Comunication", "LogujFlurryDogadjaj"))
             engine().SendMessageTo("Comunication", "LogujFlurryDogadjaj", std::string("KrajMiniIgriceIksOks"));
         Show(loader, true);
     }
@@ -254,7 +254,7 @@ void Manager::KrajMeca(Kraj k) {
     Zapamti();
     PlayerPrefs::Save();
     Show(Poruka, true);
-    if (auto* g = engine().Find("AchievementsCounter"))
+    if (auto* g = engine().FindNeeded("AchievementsCounter", "PovecajIksOks"))
         if (auto* a = g->GetComponent<AchCounter>()) a->PovecajIksOks();
     // The match is finished now, whether or not the player confirms it before leaving.
     ConstSet::finishedMiniGame = true;

@@ -118,7 +118,7 @@ void Manager2P::Pritisnuto(const std::string& ime) {
         gameObject().SetActive(false);
     } else if (ime == "ExitDugme") {
         Zvuk(DugmeZvuk);
-        if (engine().Find("Comunication"))
+        if (engine().FindNeeded("Comunication", "LogujFlurryDogadjaj"))
             engine().SendMessageTo("Comunication", "LogujFlurryDogadjaj", std::string("KrajMiniIgriceIksOks"));
         Show(loader, true);
     }
@@ -141,7 +141,7 @@ void Manager2P::KrajMeca(int pobednik) {
     PlayerPrefs::SetInt("brojNeresenoMulti", brojNereseno);
     PlayerPrefs::Save();
     Show(Poruka, true);
-    if (auto* g = engine().Find("AchievementsCounter"))
+    if (auto* g = engine().FindNeeded("AchievementsCounter", "PovecajIksOks"))
         if (auto* a = g->GetComponent<AchCounter>()) a->PovecajIksOks();
     // Counted at the end of the match, so leaving during the 2 s still counts it.
     ConstSet::finishedMiniGame = true;

@@ -2,6 +2,8 @@
 // with every consent answer arriving from a worker thread.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "services/OnlineConnectionController.hpp"
@@ -42,6 +44,29 @@ TEST(GateNetwork, OfflineTheDialogWaitsUntilACheckFindsTheNetwork) {
     const int hides = g.dialog->hides;
     g.Seconds(3);
     EXPECT_EQ(g.dialog->hides, hides) << "checking stops once online";
+}
+
+// On the desktop the network is the data folder's setting: a gate that started offline
+// goes on by itself at the first check after the setting says yes.
+TEST(GateNetwork, TheDesktopGateGoesOnOnceTheDataFoldersSettingSaysOnline) {
+    hubtest::TempDir dir("gate-network");
+    auto write = [&](const char* value) {
+        std::ofstream(dir.path / "settings.xml")
+            << "<settings><setting name=\"desktop_network\">" << value << "</setting></settings>";
+    };
+    write("no");
+    Gate g;
+    platform::DeviceHelper::SetCurrent(std::make_shared<platform::DesktopDeviceHelper>(dir.path / "settings.xml"));
+    g.Start();
+    g.Frames(2);
+    EXPECT_TRUE(g.dialog->shown);
+    g.Seconds(2.5);
+    EXPECT_FALSE(g.Consent()->activeSelf());
+    write("yes");
+    g.Seconds(1);
+    EXPECT_TRUE(g.Consent()->activeSelf());
+    EXPECT_FALSE(g.dialog->shown);
+    platform::DeviceHelper::SetCurrent(g.doubles.device);
 }
 
 TEST(GateNetwork, TheDialogsButtonsPressedOnTheLibrarysThreadActOnTheMainThread) {

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/TextMesh.hpp"
+#include "platform/ConsentService.hpp"
 #include "platform/DesktopServices.hpp"
 #include "tests/services/HubFixture.hpp"
 
@@ -131,6 +132,32 @@ TEST(RemoteConfig, WithoutRemoteValuesTheDefaultsStand) {
     EXPECT_EQ(ConstSet::interstitial_or_rate, "interstitial");
     EXPECT_EQ(ConstSet::countryType, "");
     EXPECT_FALSE(ConstSet::userFromGDPRcountries) << "read once, the consent value is false when unset";
+}
+
+// Where the server gives no consent value, the settings' consent row follows the
+// consent region, so a player asked for consent can change the answer later; a value
+// the server gives still decides.
+TEST(RemoteConfig, WithoutTheRemoteConsentValueTheConsentRegionDecides) {
+    struct Case {
+        const char* region;
+        const char* remote;  // nullptr: the server has no such value
+        bool row;
+    };
+    const Case cases[] = {{"eea", nullptr, true},  {"other", nullptr, false}, {"eea", "false", false},
+                          {"other", "true", true}, {"eea", "true", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.region << " " << (c.remote ? c.remote : "(none)"));
+        TempDir dir("consent-region");
+        hubtest::Game g;
+        g.doubles.settings->Set("desktop_consent_region", c.region);
+        platform::ConsentService::SetCurrent(std::make_shared<platform::DesktopConsentService>(dir.path / "consent.txt"));
+        if (c.remote) g.doubles.remote->values = {{"revoke_consent_settings_required", c.remote}};
+        ConstSet::userFromGDPRcountries = !c.row;
+        g.e.CreateObject("FirebaseSve")->AddComponent<FirebaseSve>();
+        g.Frames(8);
+        EXPECT_EQ(ConstSet::userFromGDPRcountries, c.row);
+        platform::ConsentService::SetCurrent(nullptr);
+    }
 }
 
 struct Segmentation : hubtest::Game {

@@ -171,7 +171,12 @@ TEST(Shares, TheDesktopShareSheetCopiesIntoTheOutboxAndAnswersOnTheMainThread) {
         shared = ok;
     });
     EXPECT_EQ(answers, 0);
+    // The sheet is another app's screen over the game: the answer comes once it has gone.
     h.Frames(1);
+    EXPECT_NE(h.e.Find("ShareSheet"), nullptr);
+    EXPECT_EQ(answers, 0);
+    h.Seconds(platform::DesktopShareSheet::kShownSeconds + 0.1);
+    EXPECT_EQ(h.e.Find("ShareSheet"), nullptr);
     EXPECT_EQ(answers, 1);
     EXPECT_TRUE(shared);
     std::ifstream copy(dir.path / "outbox" / "share-1-pic.png");
