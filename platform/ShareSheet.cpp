@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 
@@ -24,38 +25,9 @@ void AnswerLater(ShareSheet::Done done, bool ok) {
 }
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 void DesktopShareSheet::Share(const ShareRequest& r, Done done) {
     std::error_code ec;
-    std::filesystem::create_directories(outbox_, ec);
+    engine::CreatePrivateSubfolder(outbox_, ec);
     std::ifstream in(r.file, std::ios::binary);
     if (ec || !in) {
         engine::Log::Warning("share: cannot read the picture or create the outbox; nothing shared");

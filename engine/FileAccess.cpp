@@ -1,0 +1,79 @@
+#include "engine/FileAccess.hpp"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
+
+namespace engine {
+
+namespace {
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+void SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+}  // namespace
+
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::size_t maxBytes, std::string_view who,
+                                        bool* refused) {
+    if (refused) *refused = false;
+    RegularFile f = RegularFile::Open(file);
+    std::string bytes;
+    if (f.ok() && f.ReadAll(bytes, maxBytes)) return bytes;
+    if (f.error() == RegularFile::Error::Missing) return std::nullopt;
+    if (refused) *refused = true;
+    Log::Warning(who, ": ", file.filename().string(), " ", f.Describe(), " (at most ", maxBytes,
+                 " bytes are read); it is not used");
+    return std::nullopt;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    const std::string pattern = file.string() + ".tmp-XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    // mkostemp creates the name with O_EXCL at mode 0600: an existing name, link or
+    // not, is never opened.
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(temp.data(), file.c_str()) != 0) {
+        ::unlink(temp.data());
+        return false;
+    }
+    SyncFolderOf(file);
+    return true;
+}
+
+bool AppendToFile(const std::filesystem::path& file, std::string_view bytes) {
+    int fd = -1;
+    do fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+    const bool ok = plain && WriteAll(fd, bytes);
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace engine
