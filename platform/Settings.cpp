@@ -49,7 +49,8 @@ std::shared_ptr<Settings> Settings::Load(const std::string& dataDir) {
     if (!dataDir.empty()) {
         std::error_code ec;
         std::filesystem::path over = std::filesystem::path(dataDir) / "settings.xml";
-        if (std::filesystem::is_regular_file(over, ec)) s->MergeFile(over);
+        // Anything by that name is looked at, so a pipe or a device there is refused aloud.
+        if (std::filesystem::symlink_status(over, ec).type() != std::filesystem::file_type::not_found) s->MergeFile(over);
     }
     return s;
 }
