@@ -10,6 +10,8 @@
 #include "engine/Engine.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
+#include "engine/Texture2D.hpp"
 #include "platform/ServiceSlot.hpp"
 
 namespace platform {
@@ -28,18 +30,21 @@ void AnswerLater(ShareSheet::Done done, bool ok) {
 void DesktopShareSheet::Share(const ShareRequest& r, Done done) {
     std::error_code ec;
     engine::CreatePrivateSubfolder(outbox_, ec);
-    std::ifstream in(r.file, std::ios::binary);
-    if (ec || !in) {
-        engine::Log::Warning("share: cannot read the picture or create the outbox; nothing shared");
+    // The copy is of the file itself: not through a link, not one with other names.
+    engine::RegularFile in = engine::RegularFile::Open(r.file, false);
+    std::string image;
+    if (ec || !in.ok() || in.links() != 1 || !in.ReadAll(image, engine::Texture2D::kMaxFileBytes)) {
+        const std::string why = ec                           ? engine::FolderProblem(outbox_, ec)
+                                : in.ok() && in.links() != 1 ? "the picture has other names"
+                                                             : "the picture " + in.Describe();
+        engine::Log::Warning("share: ", why, "; nothing shared");
         AnswerLater(std::move(done), false);
         return;
     }
-    std::ostringstream image;
-    image << in.rdbuf();
     std::string stem = "share-" + std::to_string(++counter_) + "-";
     while (std::filesystem::exists(outbox_ / (stem + r.file.filename().string()), ec))
         stem = "share-" + std::to_string(++counter_) + "-";
-    bool ok = WriteFileAtomically(outbox_ / (stem + r.file.filename().string()), image.str()) &&
+    bool ok = WriteFileAtomically(outbox_ / (stem + r.file.filename().string()), image) &&
               WriteFileAtomically(outbox_ / (stem + "text.txt"), "to: " + r.package + "\n" + r.text + "\n");
     if (ok) engine::Log::Info("share: ", r.file.filename().string(), " to ", r.package, " placed in the outbox");
     else engine::Log::Warning("share: the outbox could not be written");

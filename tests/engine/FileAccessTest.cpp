@@ -13,6 +13,7 @@
 
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
+#include "engine/Texture2D.hpp"
 
 namespace {
 
@@ -194,6 +195,72 @@ TEST_F(HostileFolder, AFolderThatCannotBeTightenedIsRefusedClearly) {
     EXPECT_FALSE(engine::CreatePrivateFolder("/tmp", ec));
     EXPECT_NE(engine::FolderProblem("/tmp", ec).find("cannot be made private"), std::string::npos)
         << engine::FolderProblem("/tmp", ec);
+}
+
+}  // namespace
+
+namespace {
+
+// The first bytes of a PNG: signature and IHDR of the given size (8-bit RGBA).
+std::string PngHead(std::uint32_t w, std::uint32_t h) {
+    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
+    return s + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+TEST_F(HostileFolder, APhotoIsJudgedByItsFirstBytesBeforeItIsRead) {
+    const engine::Texture2D picture(8, 6, std::vector<std::uint8_t>(8 * 6 * 4, 90));
+    ASSERT_TRUE(picture.WritePng((data_ / "Photo01.png").string()));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* warning;  // nullptr: the photo loads
+    };
+    const std::vector<Case> cases = {
+        {"a photo the game took", [](const fs::path&) {}, nullptr},
+        {"a link to a 1 GB file",
+         [&](const fs::path& at) {
+             const fs::path big = outside_ / "big.png";
+             std::ofstream(big) << PngHead(64, 64);
+             fs::resize_file(big, 1ull << 30);  // sparse: nothing is written
+             fs::create_symlink(big, at);
+         },
+         "bytes"},
+        {"a small file that claims 8192x8192",
+         [](const fs::path& at) { std::ofstream(at, std::ios::binary) << PngHead(8192, 8192) << std::string(4096, '\0'); },
+         "pixels"},
+        {"a side too long", [](const fs::path& at) { std::ofstream(at, std::ios::binary) << PngHead(9000, 1); }, "pixels"},
+        {"a text file", [](const fs::path& at) { std::ofstream(at) << "not a picture at all, only words"; }, "not a PNG"},
+        {"a fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
+    };
+    int n = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.warning ? data_ / ("Photo0" + std::to_string(++n) + ".png") : data_ / "Photo01.png";
+        c.make(file);
+        warnings_.clear();
+        const auto loaded = engine::Texture2D::LoadPng(file.string());
+        if (!c.warning) {
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(loaded->width(), 8);
+            EXPECT_EQ(loaded->height(), 6);
+            continue;
+        }
+        EXPECT_EQ(loaded, nullptr);
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find(c.warning), std::string::npos) << warnings_[0];
+    }
+}
+
+TEST_F(HostileFolder, APhotoWrittenOverAPlantedLinkLeavesItsTargetAlone) {
+    fs::create_symlink(outside_ / "victim", data_ / "Photo01.png.tmp");
+    fs::create_symlink(outside_ / "victim", data_ / "Photo01.png");
+    const engine::Texture2D picture(2, 2, std::vector<std::uint8_t>(16, 1));
+    ASSERT_TRUE(picture.WritePng((data_ / "Photo01.png").string()));
+    EXPECT_EQ(Slurp(outside_ / "victim"), "keep me");
+    EXPECT_NE(engine::Texture2D::LoadPng((data_ / "Photo01.png").string()), nullptr);
 }
 
 }  // namespace
