@@ -699,6 +699,27 @@ std::vector<Prefs::Entry> Prefs::Entries() const {
     return out;
 }
 
+std::string Prefs::PeekString(const std::string& filePath, std::string_view key, std::string_view defaultValue) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(filePath, ec).type() != std::filesystem::file_type::regular)
+        return std::string(defaultValue);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(ImmutableUri(filePath).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                    nullptr);
+    Db db(raw);
+    if (!db) return std::string(defaultValue);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Stmt stmt;
+    if (Prepare(db.get(), "SELECT value FROM prefs WHERE key = ?1 AND type = 2", stmt)) return std::string(defaultValue);
+    sqlite3_bind_text64(stmt.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW || sqlite3_column_type(stmt.get(), 0) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    return ColumnText(stmt.get(), 0);
+}
+
 Prefs* Prefs::Current() { return CurrentSlot().load(); }
 
 void Prefs::SetCurrent(Prefs* prefs) {

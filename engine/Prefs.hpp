@@ -68,6 +68,11 @@ public:
     // Save tries again to write them.
     bool ReadOnly() const { return readOnly_; }
 
+    // One string value read from the file as it lies on disk, creating and changing
+    // nothing (not even the store's side files): for a look before the game may
+    // use the folder. The default when it cannot be read.
+    static std::string PeekString(const std::string& filePath, std::string_view key, std::string_view defaultValue);
+
     // The store game code reaches through PlayerPrefs; not owned.
     static Prefs* Current();
     static void SetCurrent(Prefs* prefs);
