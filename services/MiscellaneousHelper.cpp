@@ -192,6 +192,10 @@ std::string MiscellaneousHelper::FeedbackMailAddress() {
 }
 
 void MiscellaneousHelper::SendEmail() {
+    if (!platform::IsMailAddress(platform::Settings::Current().Get("support_email"))) {
+        engine::Log::Warning("device: the support address is not a plain mail address; no mail opened");
+        return;
+    }
     std::string url = FeedbackMailAddress();
     if (!platform::IsAllowedLink(url)) {
         engine::Log::Warning("device: the support address is not set; no mail opened");

@@ -57,6 +57,9 @@ TEST(Links, AnAppLinkIsAnAppsOwnSchemeNeverAWebMailFileOrScriptOne) {
         {"file:///etc/passwd", false},                {"TG://resolve?domain=x", false},
         {"tg://resolve?domain=a b", false},            {"tg://", false},
         {"", false},                                  {"resolve?domain=x", false},
+        {"fb://page/123", true},                      {"smb://fileserver/share", false},
+        {"vnc://10.0.0.2", false},                    {"ssh://host", false},
+        {"steam://run/1", false},                     {"tgx://resolve", false},
     };
     for (const auto& [url, allowed] : cases) {
         EXPECT_EQ(platform::IsAllowedAppLink(url), allowed) << url;
@@ -91,6 +94,30 @@ TEST(Links, TheFeedbackMailCarriesTheDeviceAndEscapesSpacesAsPercentTwenty) {
     EXPECT_NE(mail.find("Device%20Model%3A%20Model%20X%0A"), std::string::npos) << mail;
     EXPECT_EQ(mail.find('+'), std::string::npos);
     EXPECT_EQ(MiscellaneousHelper::MyEscapeURL("a+b c&d"), "a%2Bb%20c%26d");
+}
+
+TEST(Links, TheSupportAddressMustBeAPlainMailAddress) {
+    const std::pair<const char*, bool> cases[] = {
+        {"support@vellop.example.org", true},
+        {"first.last+games@mail.example.co.uk", true},
+        {"support@vellop.example.org?attach=/etc/passwd", false},
+        {"support@vellop.example.org&attach=/etc/passwd", false},
+        {"support@vellop.example.org,other@example.org", false},
+        {"a@b", false},
+        {"@example.org", false},
+        {"two@at@example.org", false},
+        {"sup port@example.org", false},
+        {"support@-vellop.example.org", false},
+        {"support@vellop..example.org", false},
+        {"", false},
+    };
+    for (const auto& [address, ok] : cases) {
+        EXPECT_EQ(platform::IsMailAddress(address), ok) << address;
+        LoneHub h;
+        h.doubles.settings->Set("support_email", address);
+        h.e.SendMessageTo("Comunication", "ContactUs");
+        EXPECT_EQ(h.doubles.links->opened.size(), ok ? 1u : 0u) << address;
+    }
 }
 
 struct PhotoFolder {
