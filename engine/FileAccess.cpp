@@ -37,7 +37,8 @@ void SyncFolderOf(const std::filesystem::path& file) {
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::size_t maxBytes, std::string_view who,
                                         bool* refused) {
     if (refused) *refused = false;
-    RegularFile f = RegularFile::Open(file);
+    // A link in the file's place is refused too: what it points at is no file of the game's.
+    RegularFile f = RegularFile::Open(file, false);
     std::string bytes;
     if (f.ok() && f.ReadAll(bytes, maxBytes)) return bytes;
     if (f.error() == RegularFile::Error::Missing) return std::nullopt;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// The file's bytes when it is a regular file of at most maxBytes. A missing file
+// The file's bytes when it is a regular file (not a link) of at most maxBytes. A missing file
 // gives nothing quietly; anything else gives nothing with one warning that starts
 // with `who` (then the caller's default holds). `refused`, when given, tells the two apart.
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::size_t maxBytes, std::string_view who,

@@ -75,6 +75,8 @@ const std::vector<Planted>& Hostile() {
         {"LinkToDevZero", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/zero", at); }},
         {"Folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
         {"Oversized", [](const fs::path& at, const fs::path&) { std::ofstream(at) << std::string(70 * 1024, 'x'); }},
+        {"LinkToAFileOutside",
+         [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "victim", at); }},
     };
     return kinds;
 }
