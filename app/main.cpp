@@ -18,6 +18,7 @@
 #include "engine/DataFolderLock.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Scenario.hpp"
@@ -210,6 +211,10 @@ bool TakeDataFolder(const std::filesystem::path& dir, bool window, engine::DataF
         std::fprintf(stderr, "%s\n", engine::FolderProblem(dir, ec).c_str());
         return false;
     }
+    // Writes cut short by a kill leave their temporary files; with the folder ours alone they can go.
+    if (lock.state() == engine::DataFolderLock::State::Held)
+        for (const char* sub : {"", "cloud", "outbox", "Vellop", "temp_image_folder"})
+            engine::RemoveLeftoverTemporaries(dir / sub);
     // A folder that takes no new file (read-only media) is still played from, as the store allows.
     if (lock.state() == engine::DataFolderLock::State::Failed)
         std::fprintf(stderr, "the data folder %s cannot be locked; a second copy of the game would not be stopped\n",

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -64,6 +65,28 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     }
     SyncFolderOf(file);
     return true;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    const auto isLeftover = [](const std::string& name) {
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + 5 + 6) return false;
+        for (std::size_t i = mark + 5; i < name.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+        return true;
+    };
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        const auto type = it->symlink_status(typeEc).type();
+        if (!isLeftover(it->path().filename().string()) ||
+            (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) Log::Info("data folder: removed ", removed, " temporary files left by interrupted writes in ", folder.string());
+    return removed;
 }
 
 bool AppendToFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -22,6 +22,11 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::
 // (a link in the target's place is replaced, not followed), then the folder synced.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the temporary files an interrupted WriteFileAtomically left in `folder`
+// ("<name>.tmp-" and six letters or digits, regular files or links, never followed);
+// only while no other game can be writing there. How many went.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // Adds `bytes` to the end of `file`, creating it for the user alone. Refused (false,
 // nothing written) when the name is a link, not a regular file, or has other names.
 bool AppendToFile(const std::filesystem::path& file, std::string_view bytes);

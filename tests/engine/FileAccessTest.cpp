@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -127,6 +128,21 @@ TEST_F(HostileFolder, AtomicWritesNeverGoThroughAPlantedName) {
     ASSERT_EQ(::mkfifo((data_ / "consent.txt").c_str(), 0600), 0);
     ASSERT_TRUE(engine::WriteFileAtomically(data_ / "consent.txt", "personalised\n"));
     EXPECT_EQ(Slurp(data_ / "consent.txt"), "personalised\n");
+}
+
+TEST_F(HostileFolder, LeftoverTemporariesGoAndNothingElse) {
+    for (const char* name : {"reminders.xml.tmp-a1B2c3", "Autosave.save.tmp-ZZZZZZ", "keep.tmp-abc", "keep.tmp-abcdefg",
+                             "keep.tmp-ab$def", "reminders.xml", "notes.txt"})
+        std::ofstream(data_ / name) << "x";
+    fs::create_symlink(outside_ / "victim", data_ / "consent.txt.tmp-q1w2e3");
+    fs::create_directory(data_ / "folder.tmp-abcdef");
+    EXPECT_EQ(engine::RemoveLeftoverTemporaries(data_), 3);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(data_)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"folder.tmp-abcdef", "keep.tmp-ab$def", "keep.tmp-abc", "keep.tmp-abcdefg",
+                                              "notes.txt", "reminders.xml"}));
+    EXPECT_EQ(Slurp(outside_ / "victim"), "keep me");
 }
 
 TEST_F(HostileFolder, AppendsRefuseLinksPipesAndSharedFiles) {
