@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -254,6 +255,8 @@ int RunGame(int argc, char** argv, Restart& restart) {
             std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
 
+    // Whatever the game creates (the store and its side files included) is the player's alone.
+    ::umask(077);
     engine::DataFolderLock lock;
     if (!TakeDataFolder(config.dataDir, !o.headless && !o.offscreen, lock)) return 1;
 
