@@ -10,13 +10,18 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "core/Languages.hpp"
 #include "engine/DataFolder.hpp"
+#include "engine/DataFolderLock.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/SilentAudio.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
@@ -25,6 +30,8 @@
 #include "platform/LocalNotifications.hpp"
 #include "scenes/MissedCallCheck.hpp"
 #include "scenes/SceneList.hpp"
+#include "ui/Localization.hpp"
+#include "ui/TextIds.hpp"
 
 namespace {
 
@@ -176,6 +183,46 @@ std::string ExpectReminder(engine::ScenarioRunner& runner, const std::vector<std
     return {};
 }
 
+// Said in the player's language (as stored, read without touching the store), on the
+// terminal and, when the game has a window, in one.
+void SayAlreadyRunning(const std::filesystem::path& dataDir, bool window) {
+    const std::string language = Languages::Sanitize(
+        engine::Prefs::PeekString((dataDir / "prefs.sqlite").string(), Languages::kPrefKey, Languages::kDefault));
+    std::string text = Localization::Entry(Localization::pathToLocalizationFile, language, TextIds::kAlreadyRunning);
+    if (text.empty()) text = "Vellop is already running.";
+    std::fprintf(stderr, "%s (%s)\n", text.c_str(), dataDir.string().c_str());
+    if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vellop", text.c_str(), nullptr);
+}
+
+// The data folder is made (or checked) private and locked for this game before
+// anything in it is read; false when the game must not start.
+bool TakeDataFolder(const std::filesystem::path& dir, bool window, engine::DataFolderLock& lock) {
+    std::error_code ec;
+    // A running game's folder is already there and private: the second start changes nothing in it.
+    if (!std::filesystem::is_directory(dir, ec) && !engine::CreatePrivateFolder(dir, ec)) {
+        std::fprintf(stderr, "%s\n", engine::FolderProblem(dir, ec).c_str());
+        return false;
+    }
+    lock = engine::DataFolderLock::Acquire(dir);
+    if (lock.state() == engine::DataFolderLock::State::Taken) {
+        SayAlreadyRunning(dir, window);
+        return false;
+    }
+    if (!engine::CreatePrivateFolder(dir, ec)) {
+        std::fprintf(stderr, "%s\n", engine::FolderProblem(dir, ec).c_str());
+        return false;
+    }
+    // Writes cut short by a kill leave their temporary files; with the folder ours alone they can go.
+    if (lock.state() == engine::DataFolderLock::State::Held)
+        for (const char* sub : {"", "cloud", "outbox", "Vellop", "temp_image_folder"})
+            engine::RemoveLeftoverTemporaries(dir / sub);
+    // A folder that takes no new file (read-only media) is still played from, as the store allows.
+    if (lock.state() == engine::DataFolderLock::State::Failed)
+        std::fprintf(stderr, "the data folder %s cannot be locked; a second copy of the game would not be stopped\n",
+                     dir.string().c_str());
+    return true;
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv, Restart& restart) {
@@ -207,6 +254,11 @@ int RunGame(int argc, char** argv, Restart& restart) {
         config.startUnixSeconds =
             std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
+
+    // Whatever the game creates (the store and its side files included) is the player's alone.
+    ::umask(077);
+    engine::DataFolderLock lock;
+    if (!TakeDataFolder(config.dataDir, !o.headless && !o.offscreen, lock)) return 1;
 
     engine::Engine engine(config);
     platform::InstallDesktopServices(config.dataDir);

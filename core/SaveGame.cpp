@@ -16,6 +16,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
 #include "engine/Resources.hpp"
 
 namespace fs = std::filesystem;
@@ -294,32 +295,20 @@ void SaveGame::RemoveLeftovers() {
 }
 
 SaveGame::FileState SaveGame::Inspect(const fs::path& file, std::optional<PlayerData>* record) {
-    std::error_code ec;
-    const auto status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return FileState::Missing;
-    if (ec) {
-        engine::Log::Warning("SaveGame: cannot read ", file.string(), ": ", ec.message());
-        return FileState::Unreadable;
+    engine::RegularFile f = engine::RegularFile::Open(file);
+    std::string raw;
+    if (!f.ok() || !f.ReadAll(raw, kMaxFileBytes)) {
+        switch (f.error()) {
+            case engine::RegularFile::Error::Missing: return FileState::Missing;
+            case engine::RegularFile::Error::TooLarge:
+                engine::Log::Warning("SaveGame: ", file.string(), " is more bytes than a record can be");
+                return FileState::Damaged;
+            default:
+                engine::Log::Warning("SaveGame: ", file.string(), " ", f.Describe());
+                return FileState::Unreadable;
+        }
     }
-    if (!fs::is_regular_file(status)) {
-        engine::Log::Warning("SaveGame: ", file.string(), " is not a file");
-        return FileState::Unreadable;
-    }
-    const auto size = fs::file_size(file, ec);
-    if (ec) {
-        engine::Log::Warning("SaveGame: cannot read ", file.string(), ": ", ec.message());
-        return FileState::Unreadable;
-    }
-    if (size > kMaxFileBytes) {
-        engine::Log::Warning("SaveGame: ", file.string(), " is ", size, " bytes, more than a record can be");
-        return FileState::Damaged;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
-        engine::Log::Warning("SaveGame: cannot read ", file.string());
-        return FileState::Unreadable;
-    }
+    const std::vector<uint8_t> bytes(raw.begin(), raw.end());
     auto data = Decode(bytes, file.string());
     if (!data) return FileState::Damaged;
     if (record) *record = std::move(data);

@@ -1,6 +1,9 @@
 #include "engine/DataFolder.hpp"
 
+#include "engine/Log.hpp"
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -14,6 +17,30 @@ std::optional<std::filesystem::path> Absolute(const char* value) {
     std::filesystem::path p(value);
     if (!p.is_absolute()) return std::nullopt;
     return p;
+}
+// Others' write access to a folder of the game's files would let them swap any file
+// in it: such a folder is narrowed to the user alone, or refused.
+bool Tighten(const std::filesystem::path& dir, bool refuseLink, std::error_code& ec) {
+    struct stat st {};
+    if ((refuseLink ? ::lstat(dir.c_str(), &st) : ::stat(dir.c_str(), &st)) != 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    if ((st.st_mode & 022) == 0) return true;
+    if (::chmod(dir.c_str(), 0700) != 0) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    Log::Warning("data folder: ", dir.string(), " could be changed by other users; it is now the user's alone");
+    return true;
 }
 }  // namespace
 
@@ -53,7 +80,24 @@ bool CreatePrivateFolder(const std::filesystem::path& dir, std::error_code& ec) 
         if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
         return false;
     }
-    return true;
+    return Tighten(dir, false, ec);
+}
+
+bool CreatePrivateSubfolder(const std::filesystem::path& dir, std::error_code& ec) {
+    ec.clear();
+    if (dir.has_parent_path() && !CreatePrivateFolder(dir.parent_path(), ec)) return false;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    return Tighten(dir, true, ec);
+}
+
+std::string FolderProblem(const std::filesystem::path& dir, const std::error_code& ec) {
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "The folder " + dir.string() +
+               " can be changed by other users and cannot be made private; the game does not use it.";
+    return "The folder " + dir.string() + " cannot be used (" + ec.message() + ").";
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,8 +18,17 @@ using EnvLookup = std::function<const char*(const char*)>;
 std::optional<std::filesystem::path> DefaultDataFolder(std::string_view app, const EnvLookup& env);
 
 // Makes the folder and every missing parent readable by the user alone (0700).
-// Folders that already exist keep their permissions. False with `ec` set when the
-// folder cannot be made or a file stands in its place.
+// Existing parents keep their permissions; the folder itself, when others may write
+// into it, is tightened to the user alone. False with `ec` set when the folder
+// cannot be made, a file stands in its place, it belongs to someone else, or it
+// cannot be tightened.
 bool CreatePrivateFolder(const std::filesystem::path& dir, std::error_code& ec);
+
+// A folder inside the data folder, made or tightened as above; a link or anything
+// but a folder in its place is refused (ec set), so nothing lands elsewhere.
+bool CreatePrivateSubfolder(const std::filesystem::path& dir, std::error_code& ec);
+
+// A sentence for the player and the terminal on why `dir` cannot be used.
+std::string FolderProblem(const std::filesystem::path& dir, const std::error_code& ec);
 
 }  // namespace engine

@@ -33,8 +33,12 @@ Engine::Engine(EngineConfig config)
         prefs_ = std::make_unique<Prefs>();
     } else {
         std::error_code ec;
-        if (!CreatePrivateFolder(config_.dataDir, ec)) Log::Error("cannot create the data folder ", config_.dataDir, ": ", ec.message());
-        prefs_ = std::make_unique<Prefs>((std::filesystem::path(config_.dataDir) / "prefs.sqlite").string());
+        if (CreatePrivateFolder(config_.dataDir, ec)) {
+            prefs_ = std::make_unique<Prefs>((std::filesystem::path(config_.dataDir) / "prefs.sqlite").string());
+        } else {
+            Log::Error(FolderProblem(config_.dataDir, ec), " Preferences are kept in memory only.");
+            prefs_ = std::make_unique<Prefs>();
+        }
     }
     audio_ = std::make_unique<SilentAudioOutput>();
     microphone_ = std::make_unique<ScriptedMicrophone>();

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -124,6 +125,90 @@ bool PathExists(const std::string& p) {
     return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
+using Rows = std::map<std::string, std::variant<int32_t, float, std::string>, std::less<>>;
+
+// Steps a "SELECT key, type, value" statement into rows; rows that do not hold a
+// value of ours are counted in skipped. The step's code at the end (SQLITE_DONE, or
+// the error that stopped it).
+int ReadRows(sqlite3_stmt* s, Rows& rows, size_t& skipped) {
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW) return rc;
+        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER) {
+            ++skipped;
+            continue;
+        }
+        std::string key = ColumnText(s, 0);
+        const int64_t type = sqlite3_column_int64(s, 1);
+        const int valueType = sqlite3_column_type(s, 2);
+        if (type == kTypeInt && valueType == SQLITE_INTEGER) {
+            const int64_t v = sqlite3_column_int64(s, 2);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                ++skipped;
+                continue;
+            }
+            rows.emplace(std::move(key), static_cast<int32_t>(v));
+        } else if (type == kTypeFloat && valueType == SQLITE_INTEGER) {
+            const int64_t bits = sqlite3_column_int64(s, 2);
+            if (bits < 0 || bits > std::numeric_limits<uint32_t>::max()) {
+                ++skipped;
+                continue;
+            }
+            rows.emplace(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(bits)));
+        } else if (type == kTypeString && valueType == SQLITE_TEXT) {
+            rows.emplace(std::move(key), ColumnText(s, 2));
+        } else {
+            ++skipped;
+        }
+    }
+}
+
+// The rows a damaged store still gives up: read from each end of the table up to
+// the damage, so a bad page in the middle loses only what lies on it.
+Rows SalvageRows(const std::string& path) {
+    Rows rows;
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
+    if (!db) return rows;
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key ASC",
+                            "SELECT key, type, value FROM prefs ORDER BY key DESC"}) {
+        Stmt stmt;
+        if (Prepare(db.get(), sql, stmt)) break;
+        size_t skipped = 0;
+        ReadRows(stmt.get(), rows, skipped);
+    }
+    return rows;
+}
+
+// Binds one row to an "INSERT ... VALUES(?1, ?2, ?3)"; the strings must outlive the step.
+void BindRow(sqlite3_stmt* s, const std::string& key, const std::variant<int32_t, float, std::string>& v) {
+    sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* i = std::get_if<int32_t>(&v)) {
+        sqlite3_bind_int(s, 2, kTypeInt);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&v)) {
+        // The bit pattern, so NaN and -0 come back exactly.
+        sqlite3_bind_int(s, 2, kTypeFloat);
+        sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
+    } else {
+        const auto& str = std::get<std::string>(v);
+        sqlite3_bind_int(s, 2, kTypeString);
+        sqlite3_bind_text64(s, 3, str.data(), str.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+}
+
+// Quotes a schema object's name for a statement.
+std::string Quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 std::atomic<Prefs*>& CurrentSlot() {
     static std::atomic<Prefs*> current{nullptr};
     return current;
@@ -191,8 +276,23 @@ bool Prefs::Open(std::map<std::string, Value, std::less<>>& loaded) {
     OpenResult result = TryOpen(loaded, reason);
     if (result == OpenResult::Corrupt) {
         loaded.clear();
+        // What the damaged file still gives up is read before it is moved aside,
+        // and goes into the fresh one.
+        Rows salvaged = SalvageRows(path_);
         MoveAside(reason);
         result = TryOpen(loaded, reason);
+        if (result == OpenResult::Opened && !salvaged.empty()) {
+            if (WriteRows(salvaged)) {
+                Log::Warning("Preferences: ", salvaged.size(), " values were read from the damaged store and kept");
+                for (auto& [key, value] : salvaged) loaded.insert_or_assign(key, std::move(value));
+            } else {
+                Log::Error("Preferences: the values read from the damaged store could not be written to ", path_);
+                for (auto& [key, value] : salvaged) {
+                    dirty_.insert(key);
+                    loaded.insert_or_assign(key, std::move(value));
+                }
+            }
+        }
     }
     if (result == OpenResult::Opened) {
         if (readOnly_) Log::Info("Preferences: ", path_, " can be written again");
@@ -215,7 +315,7 @@ bool Prefs::Open(std::map<std::string, Value, std::less<>>& loaded) {
 
 bool Prefs::ReadWithoutWriting(std::map<std::string, Value, std::less<>>& loaded) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_, ec)) return false;
+    if (std::filesystem::symlink_status(path_, ec).type() != std::filesystem::file_type::regular) return false;
     std::string reason;
     // A store in a folder that takes no new files cannot get the index a
     // shared read needs; it is read as it lies on disk.
@@ -234,11 +334,15 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
     sqlite3* raw = nullptr;
     int openRc = SQLITE_OK;
     if (writing) {
-        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Never through a link: a planted one would put the store, or read it, elsewhere.
+        if (!SideFilesArePlain(reason)) return OpenResult::Failed;
+        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                 nullptr);
     } else if (access == Access::ReadOnly) {
-        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        openRc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     } else {
-        openRc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        openRc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     }
     Db db(raw);
     if (openRc != SQLITE_OK) {
@@ -278,24 +382,38 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
     const int version = std::atoi(versionText.c_str());
 
     Stmt master;
-    if (auto err = Prepare(db.get(), "SELECT type, name, sql FROM sqlite_master", master)) return fail(*err, "schema");
+    if (auto err = Prepare(db.get(), "SELECT type, name, tbl_name, sql FROM sqlite_master", master))
+        return fail(*err, "schema");
     int objects = 0;
-    bool ours = true;
+    bool ours = false;
+    std::vector<std::string> triggers;  // on the preference table
     for (;;) {
         const int rc = sqlite3_step(master.get());
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) return fail(DbError{rc, ErrorText(db.get(), rc)}, "schema");
         ++objects;
-        ours = ours && ColumnText(master.get(), 0) == "table" && ColumnText(master.get(), 1) == "prefs" &&
-               ColumnText(master.get(), 2) == kCreateSql;
+        const std::string type = ColumnText(master.get(), 0);
+        if (type == "table" && ColumnText(master.get(), 1) == "prefs" && ColumnText(master.get(), 3) == kCreateSql)
+            ours = true;
+        if (type == "trigger" && ColumnText(master.get(), 2) == "prefs") triggers.push_back(ColumnText(master.get(), 1));
     }
     master.reset();
 
+    // Only a missing table of ours (or a store of another version) makes the file
+    // foreign; whatever else someone added beside it is left alone.
     const bool fresh = objects == 0 && version == 0;
-    if (!fresh && (objects != 1 || !ours || version != kSchemaVersion)) {
+    if (!fresh && (!ours || version != kSchemaVersion)) {
         reason = "not a preference store (schema version " + std::to_string(version) + ", " +
-                 std::to_string(objects) + " schema objects)";
+                 (ours ? "with" : "without") + " the preference table)";
         return writing ? OpenResult::Corrupt : OpenResult::Failed;
+    }
+    // A trigger on the table would act on every save (when triggers run at all): it goes.
+    if (writing) {
+        for (const std::string& name : triggers) {
+            if (auto err = Run(db.get(), "DROP TRIGGER " + Quoted(name))) return fail(*err, "dropping a trigger");
+            Log::Warning("Preferences: ", path_, " had a trigger \"", name.substr(0, 64),
+                         "\" on the preference table; it was dropped");
+        }
     }
     // An empty file read without writing holds nothing yet.
     if (!writing && fresh) return OpenResult::Opened;
@@ -331,46 +449,50 @@ Prefs::OpenResult Prefs::TryOpen(std::map<std::string, Value, std::less<>>& load
     Stmt rows;
     if (auto err = Prepare(db.get(), "SELECT key, type, value FROM prefs", rows)) return fail(*err, "reading");
     size_t skipped = 0;
-    for (;;) {
-        const int rc = sqlite3_step(rows.get());
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            loaded.clear();
-            return fail(DbError{rc, ErrorText(db.get(), rc)}, "reading");
-        }
-        sqlite3_stmt* s = rows.get();
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER) {
-            ++skipped;
-            continue;
-        }
-        std::string key = ColumnText(s, 0);
-        const int64_t type = sqlite3_column_int64(s, 1);
-        const int valueType = sqlite3_column_type(s, 2);
-        if (type == kTypeInt && valueType == SQLITE_INTEGER) {
-            const int64_t v = sqlite3_column_int64(s, 2);
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-                ++skipped;
-                continue;
-            }
-            loaded.emplace(std::move(key), static_cast<int32_t>(v));
-        } else if (type == kTypeFloat && valueType == SQLITE_INTEGER) {
-            const int64_t bits = sqlite3_column_int64(s, 2);
-            if (bits < 0 || bits > std::numeric_limits<uint32_t>::max()) {
-                ++skipped;
-                continue;
-            }
-            loaded.emplace(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(bits)));
-        } else if (type == kTypeString && valueType == SQLITE_TEXT) {
-            loaded.emplace(std::move(key), ColumnText(s, 2));
-        } else {
-            ++skipped;
-        }
+    if (const int rc = ReadRows(rows.get(), loaded, skipped); rc != SQLITE_DONE) {
+        loaded.clear();
+        return fail(DbError{rc, ErrorText(db.get(), rc)}, "reading");
     }
     if (skipped > 0) {
         Log::Warning("Preferences: ", path_, " has ", skipped, " malformed entries; they read as absent");
     }
     if (writing) db_ = std::move(db);
     return OpenResult::Opened;
+}
+
+bool Prefs::SideFilesArePlain(std::string& reason) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string side = path_ + suffix;
+        std::error_code ec;
+        const auto type = std::filesystem::symlink_status(side, ec).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) continue;
+        // Not a file SQLite made: a link there would take the store's writes elsewhere.
+        if (type == std::filesystem::file_type::symlink && ::unlink(side.c_str()) == 0) {
+            Log::Warning("Preferences: removed a link in place of ", side);
+            continue;
+        }
+        reason = side + " is not a regular file";
+        return false;
+    }
+    return true;
+}
+
+bool Prefs::WriteRows(const std::map<std::string, Value, std::less<>>& rows) {
+    sqlite3* db = db_.get();
+    if (db == nullptr || Run(db, "BEGIN IMMEDIATE")) return false;
+    Stmt upsert;
+    bool ok = !Prepare(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", upsert);
+    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+        sqlite3_stmt* s = upsert.get();
+        BindRow(s, it->first, it->second);
+        ok = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    upsert.reset();
+    ok = ok && !Run(db, "COMMIT");
+    if (!ok && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
 }
 
 void Prefs::MoveAside(const std::string& reason) {
@@ -515,20 +637,7 @@ bool Prefs::Write(bool recoverDamage) {
                 sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
             } else {
                 s = upsert.get();
-                sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-                const Value& v = found->second;
-                if (const auto* i = std::get_if<int32_t>(&v)) {
-                    sqlite3_bind_int(s, 2, kTypeInt);
-                    sqlite3_bind_int64(s, 3, *i);
-                } else if (const auto* f = std::get_if<float>(&v)) {
-                    // The bit pattern, so NaN and -0 come back exactly.
-                    sqlite3_bind_int(s, 2, kTypeFloat);
-                    sqlite3_bind_int64(s, 3, std::bit_cast<uint32_t>(*f));
-                } else {
-                    const auto& str = std::get<std::string>(v);
-                    sqlite3_bind_int(s, 2, kTypeString);
-                    sqlite3_bind_text64(s, 3, str.data(), str.size(), SQLITE_STATIC, SQLITE_UTF8);
-                }
+                BindRow(s, key, found->second);
             }
             const int rc = sqlite3_step(s);
             if (rc != SQLITE_DONE) failed(DbError{rc, ErrorText(db, rc)}, "writing '" + key + "'");
@@ -588,6 +697,27 @@ std::vector<Prefs::Entry> Prefs::Entries() const {
         out.push_back(std::move(e));
     }
     return out;
+}
+
+std::string Prefs::PeekString(const std::string& filePath, std::string_view key, std::string_view defaultValue) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(filePath, ec).type() != std::filesystem::file_type::regular)
+        return std::string(defaultValue);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(ImmutableUri(filePath).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                    nullptr);
+    Db db(raw);
+    if (!db) return std::string(defaultValue);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Stmt stmt;
+    if (Prepare(db.get(), "SELECT value FROM prefs WHERE key = ?1 AND type = 2", stmt)) return std::string(defaultValue);
+    sqlite3_bind_text64(stmt.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW || sqlite3_column_type(stmt.get(), 0) != SQLITE_TEXT)
+        return std::string(defaultValue);
+    return ColumnText(stmt.get(), 0);
 }
 
 Prefs* Prefs::Current() { return CurrentSlot().load(); }

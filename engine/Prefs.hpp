@@ -30,9 +30,11 @@ public:
 
     // In memory only: nothing is read, Save() keeps the values and writes nothing.
     Prefs();
-    // Opens or creates the store at filePath. A file that is not a store of
-    // ours (not a database, damaged, another schema) is renamed to
-    // "<file>.corrupt-<n>" and the store starts empty.
+    // Opens or creates the store at filePath, never through a link. A file that
+    // is not a store of ours (not a database, damaged, without our table, another
+    // version) is renamed to "<file>.corrupt-<n>"; the store starts with whatever
+    // values could still be read from it. Tables added beside ours are left alone;
+    // a trigger on ours is dropped.
     explicit Prefs(std::string filePath);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -66,6 +68,11 @@ public:
     // Save tries again to write them.
     bool ReadOnly() const { return readOnly_; }
 
+    // One string value read from the file as it lies on disk, creating and changing
+    // nothing (not even the store's side files): for a look before the game may
+    // use the folder. The default when it cannot be read.
+    static std::string PeekString(const std::string& filePath, std::string_view key, std::string_view defaultValue);
+
     // The store game code reaches through PlayerPrefs; not owned.
     static Prefs* Current();
     static void SetCurrent(Prefs* prefs);
@@ -91,6 +98,11 @@ private:
     // Reads a store that cannot be written, so its values show; false when even that fails.
     bool ReadWithoutWriting(std::map<std::string, Value, std::less<>>& loaded);
     void MoveAside(const std::string& reason);
+    // The store's log, index and journal are plain files or absent (a link there is
+    // removed); false with `reason` when something else stands there.
+    bool SideFilesArePlain(std::string& reason);
+    // Puts rows into the open store in one transaction.
+    bool WriteRows(const std::map<std::string, Value, std::less<>>& rows);
     // recoverDamage: on a damaged file, move it aside and write everything anew.
     bool Write(bool recoverDamage);
 

@@ -12,7 +12,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
 
 namespace engine {
 
@@ -27,13 +29,6 @@ void AppendBytes(void* context, void* data, int size) {
     out->append(static_cast<const char*>(data), std::size_t(size));
 }
 
-bool SyncFile(const std::string& file) {
-    int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -45,17 +40,48 @@ Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba, std:
     }
 }
 
-TexturePtr Texture2D::LoadPng(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warning("texture: cannot read ", file);
-        return nullptr;
+std::optional<std::string> Texture2D::ReadPngFile(const std::string& file, bool followLinks) {
+    RegularFile f = RegularFile::Open(file, followLinks);
+    if (!f.ok() || (!followLinks && f.links() != 1)) {
+        Log::Warning("texture: ", file, " ", f.ok() ? "has other names; it is not read" : f.Describe());
+        return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The signature, then the IHDR chunk: length 13, type, width and height (big-endian).
+    std::string head;
+    if (!f.Read(head, 24) || head.size() < 24 || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        head.compare(8, 8, std::string("\0\0\0\x0dIHDR", 8)) != 0) {
+        Log::Warning("texture: ", file, " is not a PNG picture");
+        return std::nullopt;
+    }
+    const auto be32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | std::uint8_t(head[at + i]);
+        return v;
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > std::uint32_t(kMaxSide) || h > std::uint32_t(kMaxSide) ||
+        std::int64_t(w) * std::int64_t(h) > kMaxPixels || f.size() > kMaxFileBytes) {
+        Log::Warning("texture: ", file, " is not a PNG picture of at most ", kMaxSide, " pixels a side, ", kMaxPixels,
+                     " pixels and ", kMaxFileBytes, " bytes");
+        return std::nullopt;
+    }
+    std::string rest;
+    if (!f.ReadAll(rest, kMaxFileBytes - head.size())) {
+        Log::Warning("texture: ", file, " ", f.Describe());
+        return std::nullopt;
+    }
+    return head + rest;
+}
+
+TexturePtr Texture2D::LoadPng(const std::string& file) {
+    const auto read = ReadPngFile(file);
+    if (!read) return nullptr;
+    const std::string& bytes = *read;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int w = 0, h = 0, n = 0;
-    if (bytes.size() < 8 || bytes.compare(1, 3, "PNG") != 0 || !stbi_info_from_memory(data, int(bytes.size()), &w, &h, &n) ||
-        w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    // The decoder's own reading of the header must agree with the bounds.
+    if (!stbi_info_from_memory(data, int(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0 || w > kMaxSide ||
+        h > kMaxSide || std::int64_t(w) * h > kMaxPixels) {
         Log::Warning("texture: ", file, " is not a PNG picture of at most ", kMaxSide, " pixels a side");
         return nullptr;
     }
@@ -84,23 +110,10 @@ bool Texture2D::WritePng(const std::string& file) const {
         Log::Warning("texture: cannot encode ", file);
         return false;
     }
-    const std::string tmp = file + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), std::streamsize(png.size()));
-        out.flush();
-        if (!out) {
-            Log::Warning("texture: cannot write ", file);
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (!SyncFile(tmp) || std::rename(tmp.c_str(), file.c_str()) != 0) {
+    if (!WriteFileAtomically(file, png)) {
         Log::Warning("texture: cannot write ", file);
-        std::remove(tmp.c_str());
         return false;
     }
-    SyncFile(std::filesystem::path(file).parent_path().string());
     return true;
 }
 

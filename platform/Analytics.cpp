@@ -1,7 +1,9 @@
 #include "platform/Analytics.hpp"
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+
+#include "engine/FileAccess.hpp"
 
 #include "engine/Log.hpp"
 
@@ -63,16 +65,19 @@ std::string JsonQuote(const std::string& s) {
 
 void JsonLinesAnalytics::Log(const AnalyticsEvent& e) {
     std::lock_guard lock(mutex_);
-    std::ofstream out(path_, std::ios::app);
-    if (!out) {
-        engine::Log::Warning("analytics: cannot append to ", path_);
-        return;
-    }
+    std::ostringstream out;
     out << "{\"service\":" << JsonQuote(e.service) << ",\"event\":" << JsonQuote(e.name);
     if (!e.parameterName.empty())
         out << ",\"parameter\":" << JsonQuote(e.parameterName) << ",\"value\":" << JsonQuote(e.parameterValue);
     for (const auto& [k, v] : e.details) out << "," << JsonQuote(k) << ":" << JsonQuote(v);
     out << "}\n";
+    if (engine::AppendToFile(path_, out.str())) {
+        warned_ = false;
+    } else if (!warned_) {
+        warned_ = true;
+        engine::Log::Warning("analytics: cannot append to ", path_,
+                             " (missing folder, or a link, pipe or shared file in its place); events are not kept");
+    }
 }
 
 }  // namespace platform

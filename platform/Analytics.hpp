@@ -51,6 +51,7 @@ public:
 private:
     std::mutex mutex_;
     std::string path_;
+    bool warned_ = false;  // one warning for a stretch of refused appends
 };
 
 // JSON string literal of a text (quotes, backslashes and control characters escaped).

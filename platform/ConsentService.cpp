@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "platform/ModalOverlay.hpp"
 #include "platform/ServiceSlot.hpp"
@@ -41,7 +42,8 @@ ConsentService& ConsentService::Current() { return Slot::Get(); }
 void ConsentService::SetCurrent(std::shared_ptr<ConsentService> s) { Slot::Set(std::move(s)); }
 
 DesktopConsentService::DesktopConsentService(std::filesystem::path file) : file_(std::move(file)) {
-    std::ifstream in(file_);
+    const auto text = engine::ReadDataFile(file_, 64, "consent");
+    std::istringstream in(text.value_or(""));
     std::string word;
     if (in >> word && (word == "personalised" || word == "non_personalised")) answer_ = word;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/DataFolder.hpp"
 #include "platform/AlertDialog.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
@@ -25,7 +26,8 @@ void InstallDesktopServices(const std::string& dataDir) {
     Settings::SetCurrent(Settings::Load(dataDir));
     if (!dataDir.empty()) {
         std::error_code ec;
-        fs::create_directories(dataDir, ec);
+        // A folder that cannot be made private was refused before the game started.
+        engine::CreatePrivateFolder(dataDir, ec);
         Analytics::SetCurrent(std::make_shared<JsonLinesAnalytics>((fs::path(dataDir) / "analytics.jsonl").string()));
         ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
         RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));

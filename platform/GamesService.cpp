@@ -7,6 +7,8 @@
 
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "platform/DesktopOverlay.hpp"
 #include "platform/ServiceSlot.hpp"
@@ -38,18 +40,15 @@ void Later(std::function<void()> fn) {
     if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->mainThread().Post(std::move(fn));
 }
 
+bool Refused(const std::filesystem::path& folder, const std::error_code& ec) {
+    engine::Log::Warning("cloud saves: ", engine::FolderProblem(folder, ec), " Nothing is saved there.");
+    return false;
+}
+
 constexpr std::string_view kMagic = "VELLOP-CLOUD-SAVE 1";
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::size_t limit) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > limit) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string s(size, '\0');
-    in.read(s.data(), std::streamsize(size));
-    if (std::size_t(in.gcount()) != size) return std::nullopt;
-    return s;
+    return engine::ReadDataFile(file, limit, "cloud saves");
 }
 
 // One "key value" line from `pos`; false at the end or on a line that is not one.
@@ -132,7 +131,7 @@ bool CloudFolder::Write(const std::string& name, const std::string& description,
     out << "played " << playedSeconds << '\n' << "modified " << nowUnix << '\n' << "bytes " << bytes.size() << '\n';
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    if (!engine::CreatePrivateSubfolder(folder_, ec)) return Refused(folder_, ec);
     return WriteFileAtomically(FileOf(name), out.str());
 }
 
@@ -163,7 +162,7 @@ bool CloudFolder::WriteProgress(const Progress& p) {
     for (const auto& [id, v] : p.steps) out << "steps " << id << ' ' << v << '\n';
     for (const auto& [id, v] : p.unlocked) out << "unlocked " << id << ' ' << (v ? 1 : 0) << '\n';
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    if (!engine::CreatePrivateSubfolder(folder_, ec)) return Refused(folder_, ec);
     return WriteFileAtomically(folder_ / "progress.txt", out.str());
 }
 
@@ -182,8 +181,7 @@ void DesktopGamesService::RememberProfile(bool accepted) {
         std::filesystem::remove(cloud_.folder() / "profile.txt", ec);
         return;
     }
-    std::filesystem::create_directories(cloud_.folder(), ec);
-    if (!WriteFileAtomically(cloud_.folder() / "profile.txt", "accepted\n"))
+    if (!engine::CreatePrivateSubfolder(cloud_.folder(), ec) || !WriteFileAtomically(cloud_.folder() / "profile.txt", "accepted\n"))
         engine::Log::Warning("games service: the profile choice could not be stored");
 }
 

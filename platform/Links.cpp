@@ -43,10 +43,32 @@ bool IsAllowedAppLink(std::string_view url) {
     const std::size_t sep = url.find("://");
     if (sep == std::string_view::npos || sep == 0 || sep + 3 >= url.size()) return false;
     const std::string_view scheme = url.substr(0, sep);
-    for (char c : scheme)
-        if (c < 'a' || c > 'z') return false;
-    for (std::string_view web : {"http", "https", "mailto", "file", "javascript", "data", "content", "intent", "ftp"})
-        if (scheme == web) return false;
+    for (std::string_view app : kAppSchemes)
+        if (scheme == app) return true;
+    return false;
+}
+
+bool IsMailAddress(std::string_view address) {
+    if (address.empty() || address.size() > 254) return false;
+    const std::size_t at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || at > 64 || address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    for (char c : address.substr(0, at))
+        if (!std::isalnum((unsigned char)c) && c != '.' && c != '_' && c != '-' && c != '+') return false;
+    const std::string_view domain = address.substr(at + 1);
+    if (domain.find('.') == std::string_view::npos) return false;
+    std::size_t label = 0;
+    for (std::size_t i = 0; i <= domain.size(); ++i) {
+        const char c = i < domain.size() ? domain[i] : '.';
+        if (c == '.') {
+            if (label == 0 || domain[i - 1] == '-' || domain[i - label] == '-') return false;
+            label = 0;
+        } else if (std::isalnum((unsigned char)c) || c == '-') {
+            ++label;
+        } else {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -11,9 +11,13 @@ namespace platform {
 // http://…, https://… with a host, or mailto:…; no control characters or spaces,
 // at most kMaxLinkBytes.
 bool IsAllowedLink(std::string_view url);
-// An installed app's own link, "scheme://…" with a scheme of lower-case letters
-// that is not a web, mail, file or script one; same character and length rules.
+// An installed app's own link, "scheme://…" with the scheme of one of the apps
+// the game links to (kAppSchemes); same character and length rules.
 bool IsAllowedAppLink(std::string_view url);
+inline constexpr std::string_view kAppSchemes[] = {"tg", "fb", "twitter", "instagram", "vk", "viber", "youtube", "linkedin"};
+// A plain mail address, local@domain.tld: nothing that would add a subject,
+// a recipient or an attachment to a mailto link.
+bool IsMailAddress(std::string_view address);
 
 class Links {
 public:

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/ShareSheet.hpp"
@@ -198,15 +199,14 @@ void DesktopNotifications::DeliverDue(double nowUnix) {
 std::vector<DesktopNotifications::Entry> DesktopNotifications::Entries() const { return entries_; }
 
 void DesktopNotifications::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    const auto size = std::filesystem::file_size(file_, ec);
-    if (ec || size > kMaxFileBytes) {
-        engine::Log::Warning("reminders: ", file_.filename().string(), " is unreadable or too large; starting with no reminders");
+    bool refused = false;
+    const auto bytes = engine::ReadDataFile(file_, kMaxFileBytes, "reminders", &refused);
+    if (!bytes) {
+        if (refused) engine::Log::Warning("reminders: starting with no reminders");
         return;
     }
     pugi::xml_document doc;
-    if (!doc.load_file(file_.c_str())) {
+    if (!doc.load_buffer(bytes->data(), bytes->size())) {
         engine::Log::Warning("reminders: ", file_.filename().string(), " is not a reminder schedule; starting with no reminders");
         return;
     }

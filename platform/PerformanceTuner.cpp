@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileAccess.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/ShareSheet.hpp"
@@ -44,10 +46,8 @@ void DesktopPerformanceTuner::Upload() {
     if (frames_ == 0) return;
     std::string all;
     {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        all = s.str();
+        // Anything but the game's own file (too large, a pipe, a device) is started afresh.
+        all = engine::ReadDataFile(file_, 512 * 1024, "performance tuner").value_or("");
     }
     // Keep the file small: the newest lines only.
     if (all.size() > 256 * 1024) all.erase(0, all.find('\n', all.size() - 128 * 1024) + 1);
@@ -61,7 +61,7 @@ void DesktopPerformanceTuner::Upload() {
     worst_ = 0;
     frames_ = 0;
     std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
+    engine::CreatePrivateFolder(file_.parent_path(), ec);
     if (!WriteFileAtomically(file_, all + line.str())) {
         engine::Log::Warning("performance tuner: the telemetry could not be written");
         return;

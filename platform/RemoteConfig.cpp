@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/Settings.hpp"
@@ -198,16 +199,11 @@ void DesktopRemoteConfig::CheckDependencies(std::function<void(bool)> done) {
 void DesktopRemoteConfig::Fetch(double, std::function<void(FetchStatus)> done) {
     FetchStatus status = FetchStatus::Success;
     Values values;
-    std::error_code ec;
-    if (std::filesystem::exists(file_, ec)) {
-        auto size = std::filesystem::file_size(file_, ec);
+    bool refused = false;
+    const auto bytes = engine::ReadDataFile(file_, kMaxFileBytes, "remote configuration", &refused);
+    if (bytes || refused) {
         std::optional<Values> parsed;
-        if (!ec && size <= kMaxFileBytes) {
-            std::ifstream in(file_, std::ios::binary);
-            std::ostringstream buf;
-            buf << in.rdbuf();
-            parsed = ParseFlatJsonObject(buf.str());
-        }
+        if (bytes) parsed = ParseFlatJsonObject(*bytes);
         if (parsed) {
             values = std::move(*parsed);
         } else {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 
@@ -48,7 +49,8 @@ std::shared_ptr<Settings> Settings::Load(const std::string& dataDir) {
     if (!dataDir.empty()) {
         std::error_code ec;
         std::filesystem::path over = std::filesystem::path(dataDir) / "settings.xml";
-        if (std::filesystem::is_regular_file(over, ec)) s->MergeFile(over);
+        // Anything by that name is looked at, so a pipe or a device there is refused aloud.
+        if (std::filesystem::symlink_status(over, ec).type() != std::filesystem::file_type::not_found) s->MergeFile(over);
     }
     return s;
 }
@@ -62,16 +64,13 @@ bool Settings::ValidName(std::string_view name) {
 }
 
 bool Settings::MergeFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        engine::Log::Warning("settings: ", file.string(), ec ? " cannot be read" : " is too large", "; ignored");
+    bool refused = false;
+    auto bytes = engine::ReadDataFile(file, kMaxFileBytes, "settings", &refused);
+    if (!bytes) {
+        if (!refused) engine::Log::Warning("settings: ", file.string(), " cannot be read; ignored");
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return Merge(buf.str(), file.string());
+    return Merge(*bytes, file.string());
 }
 
 bool Settings::Merge(std::string_view xml, std::string_view origin) {

@@ -9,7 +9,10 @@
 #include <sstream>
 
 #include "engine/Engine.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
+#include "engine/Texture2D.hpp"
 #include "platform/DesktopOverlay.hpp"
 #include "platform/ServiceSlot.hpp"
 
@@ -26,50 +29,24 @@ void AnswerLater(ShareSheet::Done done, bool ok) {
 }
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 void DesktopShareSheet::Share(const ShareRequest& r, Done done) {
     std::error_code ec;
-    std::filesystem::create_directories(outbox_, ec);
-    std::ifstream in(r.file, std::ios::binary);
-    if (ec || !in) {
-        engine::Log::Warning("share: cannot read the picture or create the outbox; nothing shared");
+    engine::CreatePrivateSubfolder(outbox_, ec);
+    // The copy is of the file itself: not through a link, not one with other names.
+    engine::RegularFile in = engine::RegularFile::Open(r.file, false);
+    std::string image;
+    if (ec || !in.ok() || in.links() != 1 || !in.ReadAll(image, engine::Texture2D::kMaxFileBytes)) {
+        const std::string why = ec                           ? engine::FolderProblem(outbox_, ec)
+                                : in.ok() && in.links() != 1 ? "the picture has other names"
+                                                             : "the picture " + in.Describe();
+        engine::Log::Warning("share: ", why, "; nothing shared");
         AnswerLater(std::move(done), false);
         return;
     }
-    std::ostringstream image;
-    image << in.rdbuf();
     std::string stem = "share-" + std::to_string(++counter_) + "-";
     while (std::filesystem::exists(outbox_ / (stem + r.file.filename().string()), ec))
         stem = "share-" + std::to_string(++counter_) + "-";
-    bool ok = WriteFileAtomically(outbox_ / (stem + r.file.filename().string()), image.str()) &&
+    bool ok = WriteFileAtomically(outbox_ / (stem + r.file.filename().string()), image) &&
               WriteFileAtomically(outbox_ / (stem + "text.txt"), "to: " + r.package + "\n" + r.text + "\n");
     if (ok) engine::Log::Info("share: ", r.file.filename().string(), " to ", r.package, " placed in the outbox");
     else engine::Log::Warning("share: the outbox could not be written");

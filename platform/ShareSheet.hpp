@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileAccess.hpp"
+
 namespace platform {
 
 struct ShareRequest {
@@ -49,8 +51,6 @@ public:
     void Share(const ShareRequest& r, Done done) override;
 };
 
-// Writes `bytes` to `file` through a temporary file in the same folder: flushed,
-// synced and renamed over the target, then the folder synced.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+using engine::WriteFileAtomically;
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "platform/DesktopOverlay.hpp"
 #include "platform/ServiceSlot.hpp"
@@ -76,16 +78,14 @@ void DesktopStoreReview::LaunchReviewFlow(const std::string& ticket, LaunchDone 
 void DesktopStoreReview::Record(int stars) {
     std::string all;
     {
-        std::ifstream in(answers_, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        all = s.str();
+        // Anything but the game's own file (too large, a pipe, a device) is started afresh.
+        all = engine::ReadDataFile(answers_, 128 * 1024, "review").value_or("");
     }
     if (all.size() > 64 * 1024) all.erase(0, all.find('\n', all.size() - 32 * 1024) + 1);
     std::ostringstream line;
     line << "stars " << stars << " at " << (long long)engine::Clock::UnixSeconds() << '\n';
     std::error_code ec;
-    std::filesystem::create_directories(answers_.parent_path(), ec);
+    engine::CreatePrivateFolder(answers_.parent_path(), ec);
     if (!WriteFileAtomically(answers_, all + line.str()))
         engine::Log::Warning("review: the answer could not be stored");
 }

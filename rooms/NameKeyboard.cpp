@@ -1,18 +1,11 @@
 #include "rooms/NameKeyboard.hpp"
 
+#include "core/NameCharacters.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
 
 namespace {
-// Length of the UTF-8 sequence that starts with `lead`, 0 when it starts none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 void DeleteLast(std::string& s) {
@@ -55,16 +48,14 @@ void NameKeyboard::Type(const std::string& utf8) {
             ++i;
             continue;
         }
-        const std::size_t n = SequenceLength(c);
-        bool whole = n > 0 && i + n <= utf8.size();
-        for (std::size_t k = 1; whole && k < n; ++k) whole = Continuation((unsigned char)utf8[i + k]);
-        if (!whole) {
+        const std::size_t n = NameCharacters::SequenceAt(utf8, i);
+        if (n == 0) {
             ++i;
             continue;
         }
         std::string ch = utf8.substr(i, n);
         i += n;
-        if (n == 1 && (c < 0x20 || c == 0x7F)) continue;
+        if (!NameCharacters::Keeps(ch)) continue;
         if (text_.size() + ch.size() > kMaxBytes) break;
         if (text_.empty() && n == 1 && c >= 'a' && c <= 'z') ch[0] = char(c - 'a' + 'A');
         text_ += ch;

@@ -5,6 +5,8 @@
 #include "core/ConstSet.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/RegularFile.hpp"
+#include "engine/Texture2D.hpp"
 #include "engine/Resources.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/Links.hpp"
@@ -111,19 +113,38 @@ void MiscellaneousHelper::CheckAndRequestPermission(const std::string& permissio
     });
 }
 
+namespace {
+// "Photo0<n>.png", the only names the game gives its photos.
+bool IsPhotoName(const std::string& name) {
+    constexpr std::string_view kStart = "Photo0", kEnd = ".png";
+    if (name.size() <= kStart.size() + kEnd.size() || name.size() > 32 || !name.starts_with(kStart) ||
+        !name.ends_with(kEnd))
+        return false;
+    for (std::size_t i = kStart.size(); i < name.size() - kEnd.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec, ec2;
+    const fs::path ca = fs::weakly_canonical(a, ec), cb = fs::weakly_canonical(b, ec2);
+    return !ec && !ec2 && ca == cb;
+}
+}  // namespace
+
 bool MiscellaneousHelper::MaySharePicture(const std::string& imagePath) {
     if (imagePath.empty() || imagePath.size() > 4096) return false;
-    std::error_code ec;
-    fs::path file = fs::weakly_canonical(fs::path(imagePath), ec);
-    if (ec || !fs::is_regular_file(file, ec)) return false;
-    std::string dataDir = engine::Application::persistentDataPath();
-    if (!ConstSet::path.empty()) {
-        fs::path photos = fs::weakly_canonical(fs::path(ConstSet::path), ec);
-        if (!ec && file.parent_path() == photos) return true;
-    }
-    if (!dataDir.empty()) {
-        fs::path featured = fs::weakly_canonical(fs::path(dataDir) / "temp_image_folder" / "featured.jpg", ec);
-        if (!ec && file == featured) return true;
+    const fs::path file(imagePath);
+    const std::string name = file.filename().string();
+    // The folder is compared resolved; the file itself is read without following a
+    // link and must have no other name, so what is shared is the game's own file.
+    if (!ConstSet::path.empty() && IsPhotoName(name) && SameFolder(file.parent_path(), ConstSet::path))
+        return engine::Texture2D::ReadPngFile(imagePath, false).has_value();
+    const std::string dataDir = engine::Application::persistentDataPath();
+    if (!dataDir.empty() && name == "featured.jpg" &&
+        SameFolder(file.parent_path(), fs::path(dataDir) / "temp_image_folder")) {
+        engine::RegularFile f = engine::RegularFile::Open(file, false);
+        return f.ok() && f.links() == 1 && f.size() <= engine::Texture2D::kMaxFileBytes;
     }
     return false;
 }
@@ -171,6 +192,10 @@ std::string MiscellaneousHelper::FeedbackMailAddress() {
 }
 
 void MiscellaneousHelper::SendEmail() {
+    if (!platform::IsMailAddress(platform::Settings::Current().Get("support_email"))) {
+        engine::Log::Warning("device: the support address is not a plain mail address; no mail opened");
+        return;
+    }
     std::string url = FeedbackMailAddress();
     if (!platform::IsAllowedLink(url)) {
         engine::Log::Warning("device: the support address is not set; no mail opened");

@@ -8,6 +8,7 @@
 #include "core/ConstSet.hpp"
 #include "core/PlayerData.hpp"
 #include "core/SoundController.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -82,7 +83,7 @@ std::string CoinsShopFullScreenInterface::WriteFeaturedImage() {
     }
     const std::filesystem::path file = std::filesystem::path(dir) / kFeaturedImage;
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    engine::CreatePrivateSubfolder(file.parent_path(), ec);
     auto bytes = engine::Resources::LoadBytes("Share/featured.jpg");
     if (ec || !bytes || bytes->empty()) {
         engine::Log::Warning("shop: the share picture could not be prepared");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NameCharacters.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -35,14 +36,17 @@ NameInputField::NameInputField() {
 std::string NameInputField::Typed(const std::string& s, const std::string& input, int limit) {
     std::string out = s;
     for (std::size_t i = 0; i < input.size();) {
-        const unsigned char c = static_cast<unsigned char>(input[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + len > input.size()) break;
+        // The naming screen's rule: broken bytes, control characters and direction marks are no text.
+        const std::size_t len = NameCharacters::SequenceAt(input, i);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
         const std::string ch = input.substr(i, len);
         i += len;
         if (ch == "\b") {
             PopCodePoint(out);
-        } else if (ch == "\n" || ch == "\r" || (len == 1 && c < 0x20)) {
+        } else if (!NameCharacters::Keeps(ch)) {
             continue;
         } else if (limit <= 0 || CodePoints(out) < std::size_t(limit)) {
             out += ch;

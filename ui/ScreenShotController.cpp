@@ -5,6 +5,7 @@
 
 #include "core/ConstSet.hpp"
 #include "core/SoundController.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -31,10 +32,8 @@ void ScreenShotController::Awake() {
         return;
     }
     std::error_code ec;
-    if (!fs::is_directory(ConstSet::path, ec)) {
-        fs::create_directories(ConstSet::path, ec);
-        if (ec) engine::Log::Warning("photos: cannot create the photo folder: ", ec.message());
-    }
+    if (!engine::CreatePrivateSubfolder(ConstSet::path, ec))
+        engine::Log::Warning("photos: ", engine::FolderProblem(ConstSet::path, ec));
 }
 
 std::string ScreenShotController::PhotoFile(int n) { return ConstSet::path + "/Photo0" + std::to_string(n) + ".png"; }

@@ -6,6 +6,7 @@
 #include "core/SoundController.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
@@ -211,7 +212,9 @@ engine::Task ShareImageFullScreenInterface::ShareInstagram() {
     const std::string png = putanjaZaSerovanje;
     const std::string copy = IgoFile(png);
     std::error_code ec;
-    if (!fs::exists(copy, ec)) fs::copy_file(png, copy, ec);
+    // Made like every file of the data folder: from the photo itself, never through a planted name.
+    if (!fs::exists(fs::symlink_status(copy, ec)))
+        if (const auto bytes = engine::Texture2D::ReadPngFile(png, false)) engine::WriteFileAtomically(copy, *bytes);
     co_await engine::WaitSeconds(kShareDelay);
     Hand("InstagramShareSlike", png);
     // The share sheet has taken its own copy of the photo by now: this one is litter.

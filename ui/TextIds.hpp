@@ -59,6 +59,8 @@ inline constexpr int kNoVideoYet = 239;
 inline constexpr int kShareOffersHint = 240;
 inline constexpr int kFollowOffersHint = 241;
 inline constexpr int kNoOffers = 242;
+// Said on a second start while the game already runs on the same data folder.
+inline constexpr int kAlreadyRunning = 243;
 
 // Every interface file holds at least this many entries.
 inline constexpr int kInterfaceEntries = 233;

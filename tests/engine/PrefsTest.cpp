@@ -407,10 +407,6 @@ void ShortText(const fs::path& p) { WriteFile(p, "garbage"); }
 void HeaderOnly(const fs::path& p) { WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(84, '\x7f')); }
 void OtherSchema(const fs::path& p) { RawSql(p, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); }
 void OtherColumns(const fs::path& p) { RawSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version=1;"); }
-void ExtraTrigger(const fs::path& p) {
-    Prefs(p.string()).Save();
-    RawSql(p, "CREATE TABLE log(x); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(1); END;");
-}
 void FutureVersion(const fs::path& p) {
     Prefs(p.string()).Save();
     RawSql(p, "PRAGMA user_version=2;");
@@ -459,10 +455,128 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptTest,
                          ::testing::Values(CorruptCase{"GarbageBytes", GarbageBytes}, CorruptCase{"ShortText", ShortText},
                                            CorruptCase{"HeaderOnly", HeaderOnly}, CorruptCase{"OtherSchema", OtherSchema},
                                            CorruptCase{"OtherColumns", OtherColumns},
-                                           CorruptCase{"ExtraTrigger", ExtraTrigger},
                                            CorruptCase{"FutureVersion", FutureVersion},
-                                           CorruptCase{"DamagedPage", DamagedPage}, CorruptCase{"Truncated", Truncated}),
+                                           // Cut in half, its table's pages are gone: nothing is left to read.
+                                           CorruptCase{"Truncated", Truncated}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A store of ours that someone added to: every value stays, nothing is moved aside.
+struct AddedCase {
+    const char* name;
+    const char* sql;
+    const char* warning;  // nullptr: nothing to say
+};
+
+class PrefsAddedToTest : public PrefsStoreTest, public ::testing::WithParamInterface<AddedCase> {};
+
+TEST_P(PrefsAddedToTest, KeepsEveryValue) {
+    {
+        Prefs p(path_.string());
+        for (int i = 0; i < 383; ++i) p.SetInt("key" + std::to_string(i), i);
+        p.SetString("Ime", "Mila");
+        ASSERT_TRUE(p.Save());
+    }
+    RawSql(path_, GetParam().sql);
+    ASSERT_FALSE(HasFatalFailure());
+    warnings_.clear();
+    {
+        Prefs p(path_.string());
+        EXPECT_EQ(p.Entries().size(), 384u);
+        EXPECT_EQ(p.GetInt("key382"), 382);
+        EXPECT_EQ(p.GetString("Ime"), "Mila");
+        p.SetInt("key0", 1000);
+        ASSERT_TRUE(p.Save());
+    }
+    EXPECT_FALSE(fs::exists(path_.string() + ".corrupt-1"));
+    EXPECT_FALSE(Logged("unusable"));
+    if (GetParam().warning) EXPECT_TRUE(Logged(GetParam().warning)) << GetParam().name;
+    else EXPECT_TRUE(warnings_.empty()) << warnings_[0];
+    Prefs p(path_.string());
+    EXPECT_EQ(p.GetInt("key0"), 1000);
+    // What was added beside our table is still there; a trigger on it is not.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PrefsAddedToTest,
+    ::testing::Values(
+        AddedCase{"ExtraTable", "CREATE TABLE notes(x TEXT); INSERT INTO notes VALUES('mine');", nullptr},
+        AddedCase{"ExtraView", "CREATE VIEW everything AS SELECT * FROM prefs;", nullptr},
+        AddedCase{"TriggerOnOurTable",
+                  "CREATE TABLE log(x); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(1); END;",
+                  "trigger \"t\" on the preference table; it was dropped"},
+        AddedCase{"TriggerThatWouldEmptyIt",
+                  "CREATE TRIGGER \"wipe\"\"all\" BEFORE UPDATE ON prefs BEGIN DELETE FROM prefs; END;",
+                  "it was dropped"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A really damaged store: its readable rows go into the fresh one before it is moved aside.
+class PrefsSalvageTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsSalvageTest, CarriesTheReadableRowsIntoTheNewStore) {
+    GetParam().make(path_);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string original = ReadFile(path_);
+    size_t kept = 0;
+    {
+        Prefs p(path_.string());
+        EXPECT_TRUE(Logged("moved it to " + path_.string() + ".corrupt-1"));
+        kept = p.Entries().size();
+        // The filled store holds 2000 values; damage in one place loses only some of them.
+        EXPECT_GT(kept, 500u);
+        EXPECT_LT(kept, 2000u);
+        for (const auto& e : p.Entries()) ASSERT_EQ(e.stringValue, std::string(100, 'v')) << e.key;
+    }
+    EXPECT_TRUE(ReadFile(path_.string() + ".corrupt-1") == original);
+    // Written to the new file at once, not only held in memory.
+    Prefs p(path_.string());
+    EXPECT_EQ(p.Entries().size(), kept);
+    EXPECT_FALSE(fs::exists(path_.string() + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsSalvageTest,
+                         ::testing::Values(CorruptCase{"DamagedPage", DamagedPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The store and its side files are never reached through a link.
+TEST_F(PrefsStoreTest, LinksInPlaceOfTheStoreAreNotFollowed) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(outside);
+    {
+        // A dangling link: following it would create the store at its target.
+        fs::create_symlink(outside / "planted.db", path_);
+        Prefs p(path_.string());
+        p.SetInt("coins", 5);
+        EXPECT_FALSE(p.Save());
+        EXPECT_FALSE(fs::exists(outside / "planted.db"));
+        EXPECT_TRUE(fs::is_symlink(path_));
+    }
+    fs::remove(path_);
+    {
+        Prefs p(path_.string());
+        p.SetInt("coins", 5);
+        ASSERT_TRUE(p.Save());
+    }
+    // A link planted as the store's log is removed, not written through.
+    WriteFile(outside / "victim", "keep me");
+    fs::create_symlink(outside / "victim", path_.string() + "-wal");
+    {
+        Prefs p(path_.string());
+        EXPECT_EQ(p.GetInt("coins"), 5);
+        p.SetInt("coins", 6);
+        ASSERT_TRUE(p.Save());
+    }
+    EXPECT_EQ(ReadFile(outside / "victim"), "keep me");
+    EXPECT_EQ(Prefs(path_.string()).GetInt("coins"), 6);
+}
 
 TEST_F(PrefsStoreTest, EarlierMovedAsideFilesAreKept) {
     WriteFile(path_, "first bad file");

@@ -1,7 +1,12 @@
 // The in-app review flow and the performance tuner.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Camera.hpp"
@@ -115,6 +120,51 @@ TEST(AppReview, TheDesktopCardRecordsTheStarsTapped) {
     in >> word >> stars;
     EXPECT_EQ(word, "stars");
     EXPECT_EQ(stars, 4);
+}
+
+// Whatever stands in the answers file's place is neither waited on, read without end,
+// nor written through: the answer goes into a fresh file of the game's own.
+TEST(AppReview, TheDesktopCardStoresTheStarsOverAPipeADeviceOrALink) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&, const std::filesystem::path&)>>>
+        kinds = {
+            {"fifo", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+            {"link to /dev/zero", [](const auto& at, const auto&) { std::filesystem::create_symlink("/dev/zero", at); }},
+            {"link outside", [](const auto& at, const auto& outside) { std::filesystem::create_symlink(outside, at); }},
+        };
+    for (const auto& [name, plant] : kinds) {
+        SCOPED_TRACE(name);
+        hubtest::TempDir dir("review-hostile");
+        const auto answers = dir.path / "reviews.txt", outside = dir.path / "elsewhere.txt";
+        std::ofstream(outside) << "keep me";
+        plant(answers, outside);
+        ::alarm(20);  // a read that blocks ends the program rather than hanging the suite
+        Review r;
+        platform::StoreReview::SetCurrent(std::make_shared<platform::DesktopStoreReview>(answers));
+        engine::GameObject* cam = r.e.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>()->orthographicSize = 4.8f;
+        r.review->CallAppRate(false);
+        r.Seconds(0.2);
+        engine::GameObject* star = r.e.Find("StoreReviewCard/Star (4)");
+        ASSERT_NE(star, nullptr);
+        const engine::Vec3 at = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(star->transform().position());
+        r.e.input().QueuePress({at.x, at.y});
+        r.Frames(1);
+        r.e.input().QueueRelease({at.x, at.y});
+        r.Seconds(0.2);
+        ::alarm(0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(answers)));
+        std::ifstream in(answers);
+        std::string word;
+        int stars = -1;
+        in >> word >> stars;
+        EXPECT_EQ(stars, 4);
+        std::ifstream kept(outside);
+        std::string text;
+        std::getline(kept, text);
+        EXPECT_EQ(text, "keep me");
+    }
 }
 
 TEST(PerformanceTuner, StartsOnceAndLogsEachUpload) {

@@ -1,10 +1,13 @@
 // Links, shares, installed apps, the maker's games and the social rewards.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Texture2D.hpp"
 #include "services/MiscellaneousHelper.hpp"
 #include "tests/services/HubFixture.hpp"
 #include "ui/ControlFlow.hpp"
@@ -54,6 +57,9 @@ TEST(Links, AnAppLinkIsAnAppsOwnSchemeNeverAWebMailFileOrScriptOne) {
         {"file:///etc/passwd", false},                {"TG://resolve?domain=x", false},
         {"tg://resolve?domain=a b", false},            {"tg://", false},
         {"", false},                                  {"resolve?domain=x", false},
+        {"fb://page/123", true},                      {"smb://fileserver/share", false},
+        {"vnc://10.0.0.2", false},                    {"ssh://host", false},
+        {"steam://run/1", false},                     {"tgx://resolve", false},
     };
     for (const auto& [url, allowed] : cases) {
         EXPECT_EQ(platform::IsAllowedAppLink(url), allowed) << url;
@@ -90,6 +96,30 @@ TEST(Links, TheFeedbackMailCarriesTheDeviceAndEscapesSpacesAsPercentTwenty) {
     EXPECT_EQ(MiscellaneousHelper::MyEscapeURL("a+b c&d"), "a%2Bb%20c%26d");
 }
 
+TEST(Links, TheSupportAddressMustBeAPlainMailAddress) {
+    const std::pair<const char*, bool> cases[] = {
+        {"support@vellop.example.org", true},
+        {"first.last+games@mail.example.co.uk", true},
+        {"support@vellop.example.org?attach=/etc/passwd", false},
+        {"support@vellop.example.org&attach=/etc/passwd", false},
+        {"support@vellop.example.org,other@example.org", false},
+        {"a@b", false},
+        {"@example.org", false},
+        {"two@at@example.org", false},
+        {"sup port@example.org", false},
+        {"support@-vellop.example.org", false},
+        {"support@vellop..example.org", false},
+        {"", false},
+    };
+    for (const auto& [address, ok] : cases) {
+        EXPECT_EQ(platform::IsMailAddress(address), ok) << address;
+        LoneHub h;
+        h.doubles.settings->Set("support_email", address);
+        h.e.SendMessageTo("Comunication", "ContactUs");
+        EXPECT_EQ(h.doubles.links->opened.size(), ok ? 1u : 0u) << address;
+    }
+}
+
 struct PhotoFolder {
     TempDir dir{"share"};
     LoneHub h{dir.str()};
@@ -98,12 +128,19 @@ struct PhotoFolder {
         photos = fs::path(dir.str()) / "Vellop";
         ConstSet::path = photos.string();
         fs::create_directories(photos);
-        std::ofstream(photos / "Photo03.png") << "png";
+        const engine::Texture2D picture(4, 4, std::vector<std::uint8_t>(64, 200));
+        picture.WritePng((photos / "Photo03.png").string());
         fs::create_directories(dir.path / "temp_image_folder");
         std::ofstream(dir.path / "temp_image_folder" / "featured.jpg") << "jpg";
         std::ofstream(dir.path / "prefs.db") << "secret";
         fs::create_directories(photos / "sub");
-        std::ofstream(photos / "sub" / "Photo01.png") << "png";
+        picture.WritePng((photos / "sub" / "Photo01.png").string());
+        // Named like a photo, but not one the photo reader takes.
+        std::ofstream(photos / "Photo04.png") << "a text, not a picture";
+        std::ofstream(photos / "Photo06.png") << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
+        fs::create_hard_link(dir.path / "prefs.db", photos / "Photo07.png");
+        picture.WritePng((photos / "Picture.png").string());
+        picture.WritePng((photos / "Photo08.png.bak").string());
     }
 };
 
@@ -121,6 +158,11 @@ TEST(Shares, OnlyThePhotosAndTheSharePictureAreShared) {
         {(d / "prefs.db").string(), false},
         {(f.photos / "sub" / "Photo01.png").string(), false},
         {(f.photos / "Photo09.png").string(), false},
+        {(f.photos / "Photo04.png").string(), false},
+        {(f.photos / "Photo06.png").string(), false},
+        {(f.photos / "Photo07.png").string(), false},
+        {(f.photos / "Picture.png").string(), false},
+        {(f.photos / "Photo08.png.bak").string(), false},
         {"/etc/passwd", false},
         {"", false},
     };
@@ -185,6 +227,23 @@ TEST(Shares, TheDesktopShareSheetCopiesIntoTheOutboxAndAnswersOnTheMainThread) {
     std::ifstream text(dir.path / "outbox" / "share-1-text.txt");
     std::string t((std::istreambuf_iterator<char>(text)), {});
     EXPECT_EQ(t, "to: default_share\nLook!\n");
+}
+
+TEST(Shares, TheDesktopShareSheetCopiesOnlyAPlainFileOfItsOwn) {
+    TempDir dir("outbox-plain");
+    LoneHub h(dir.str());
+    std::ofstream(dir.path / "secret") << "SECRET";
+    fs::create_symlink(dir.path / "secret", dir.path / "linked.png");
+    fs::create_hard_link(dir.path / "secret", dir.path / "hard.png");
+    ASSERT_EQ(::mkfifo((dir.path / "pipe.png").c_str(), 0600), 0);
+    platform::DesktopShareSheet sheet(dir.path / "outbox");
+    int refused = 0;
+    for (const char* name : {"linked.png", "hard.png", "pipe.png"}) {
+        sheet.Share({dir.path / name, "default_share", "Look!"}, [&](bool ok) { refused += !ok; });
+        h.Frames(1);
+    }
+    EXPECT_EQ(refused, 3);
+    for (const auto& e : fs::directory_iterator(dir.path / "outbox")) ADD_FAILURE() << "shared " << e.path();
 }
 
 TEST(Shares, TheTweetTextFollowsTheStoredLanguage) {

@@ -1,5 +1,11 @@
 // Two launches of the game itself on one data folder, from the start-up gate.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +105,71 @@ TEST(TwoStarts, AFreshInstallReachesTheTutorialThenASecondLaunchTheHouseAndBothS
         R"({"service":"attribution","event":"device_high_ltv_world"})",
     };
     EXPECT_EQ(Lines(dir.path / "data" / "analytics.jsonl"), expected);
+}
+
+// Every name under a folder with its size and change time: what "touching nothing" keeps.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        out[e.path().string()] = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+                                 std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_mode);
+    }
+    return out;
+}
+
+extern "C" char** environ;
+
+TEST(TwoStarts, ASecondCopyOnTheSameDataFolderSaysTheGameRunsAndTouchesNothing) {
+    hubtest::TempDir dir("second-copy");
+    const fs::path data = dir.path / "data";
+    ASSERT_EQ(Launch(dir, "before"), 0);
+    // The first copy plays on for a long while; once its start scene is up it is
+    // stopped where it stands, holding the folder and writing nothing meanwhile.
+    const fs::path script = dir.path / "long.txt";
+    {
+        std::ofstream out(script);
+        for (int i = 0; i < 20; ++i) out << "seconds 3600\n";
+    }
+    const fs::path firstLog = dir.path / "first-log.txt";
+    const std::string binary = VELLOP_BINARY, dataArg = data.string(), scriptArg = script.string();
+    std::vector<std::string> args = {binary,     "--headless", "--scene",  "0",      "--clock", "2026-05-02T10:00:00",
+                                     "--data-dir", dataArg,     "--script", scriptArg};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&output, 2, firstLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, binary.c_str(), &output, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&output);
+    bool up = false;
+    for (int i = 0; i < 2000 && !up; ++i) {
+        up = Contains(Lines(firstLog), "(StartGate) loaded");
+        if (!up) ::usleep(10000);
+    }
+    ASSERT_EQ(::kill(first, SIGSTOP), 0);
+    int firstStatus = 0;
+    ASSERT_EQ(::waitpid(first, &firstStatus, WUNTRACED), first);
+    ASSERT_TRUE(up && WIFSTOPPED(firstStatus)) << "the first copy did not come up";
+
+    const auto before = Snapshot(data);
+    const fs::path err = dir.path / "second-err.txt";
+    const std::string second = "'" + binary + "' --headless --scene 0 --data-dir '" + dataArg + "' --script '" +
+                               (dir.path / "before.txt").string() + "' >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(second.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(Contains(Lines(err), "Vellop is already running.")) << (Lines(err).empty() ? "" : Lines(err)[0]);
+    EXPECT_EQ(Snapshot(data), before);
+
+    // However the first copy ends, the folder is free again for the next start.
+    ASSERT_EQ(::kill(first, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(first, &firstStatus, 0), first);
+    EXPECT_EQ(Launch(dir, "after"), 0);
+    EXPECT_FALSE(ReadDump(dir.path / "after-prefs.txt").empty());
 }
 
 }  // namespace

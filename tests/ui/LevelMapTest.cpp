@@ -13,6 +13,7 @@
 #include "ui/LevelInfoMap.hpp"
 #include "ui/LevelInfoMapButton.hpp"
 #include "ui/Localization.hpp"
+#include "rooms/NameKeyboard.hpp"
 #include "ui/NameInputField.hpp"
 
 namespace {
@@ -279,6 +280,31 @@ TEST(NameInputField, TypingKeepsToTheLimitAndDeletesWholeCharacters) {
                  {"Ž", "\b\b", 13, ""},             {"Ана", "ё", 4, "Анаё"},
                  {"Ана", "ёё", 4, "Анаё"},          {"Vel", "\nlop\t", 13, "Vellop"}};
     for (const Case& c : cases) EXPECT_EQ(NameInputField::Typed(c.before, c.typed, c.limit), c.after) << c.before << "+" << c.typed;
+}
+
+// The level map's field and the naming screen's keyboard keep the same characters of what is typed.
+TEST(NameInputField, DropsWhatTheNamingScreenDrops) {
+    const struct {
+        const char* what;
+        std::string typed, kept;
+    } cases[] = {
+        {"plain letters", "Mila", "Mila"},
+        {"DEL", "Mi\x7Fla", "Mila"},
+        {"tab and escape", "Mi\t\x1Bla", "Mila"},
+        {"a C1 control", "Mi\xC2\x85la", "Mila"},
+        {"right-to-left override", "Mi\xE2\x80\xAEla", "Mila"},
+        {"left-to-right embedding and pop", "\xE2\x80\xAAMi\xE2\x80\xACla", "Mila"},
+        {"isolates", "Mi\xE2\x81\xA7la\xE2\x81\xA9", "Mila"},
+        {"a broken byte sequence", "Mi\xC5la\xFF", "Mila"},
+        {"letters of other scripts", "Žaba Миа ميلا", "Žaba Миа ميلا"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameInputField::Typed("", c.typed, 40), c.kept) << c.what;
+        engine::Engine e;
+        auto* keyboard = e.CreateObject("Tastatura")->AddComponent<NameKeyboard>();
+        keyboard->Type(c.typed);
+        EXPECT_EQ(keyboard->text(), c.kept) << c.what;
+    }
 }
 
 TEST(LevelInfoScreen, PagesLeavingAndAchievements) {

@@ -11,6 +11,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/RenderList.hpp"
@@ -497,15 +498,13 @@ bool SdlBackend::Screenshot(Engine& engine, const std::string& path) {
         Log::Warning("screenshot: cannot read the frame: ", SDL_GetError());
         return false;
     }
-    std::string tmp = path + ".tmp";
-    if (!stbi_write_png(tmp.c_str(), w, h, 4, px.data(), w * 4)) {
+    // Photos land in the data folder: written whole under a fresh name, never through a link.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), std::size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, px.data(), w * 4) || !WriteFileAtomically(path, png)) {
         Log::Warning("screenshot: cannot write ", path);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Warning("screenshot: cannot write ", path);
-        std::remove(tmp.c_str());
         return false;
     }
     return true;
