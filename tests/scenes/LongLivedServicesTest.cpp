@@ -13,6 +13,7 @@
 
 #include "core/ConstSet.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/Texture2D.hpp"
 #include "platform/GamesService.hpp"
 #include "platform/LocalNotifications.hpp"
 #include "platform/ShareSheet.hpp"
@@ -166,7 +167,7 @@ TEST(LongLivedServices, AfterAShareTheNextPausePlansReminders) {
     platform::ShareSheet::SetCurrent(sheet);
     std::filesystem::create_directories(ConstSet::path);
     const std::string photo = (std::filesystem::path(ConstSet::path) / "Photo01.png").string();
-    std::ofstream(photo) << "png";
+    ASSERT_TRUE(engine::Texture2D(9, 16, std::vector<std::uint8_t>(9 * 16 * 4, 120)).WritePng(photo));
     Comunication::cs->DefaultShareSlike(photo);
     EXPECT_FALSE(Comunication::moguNotifikacije);
     p.h->Seconds(0.2);
