@@ -237,6 +237,7 @@ void BuildTooTired(Engine& e, GameObject* dialog, const DialogLinks& links, Game
     d->energyPotionsAmount = Label(amount, 30, kCream, kLabelOrder);
     GameObject* use = Object(e, "Label", {0.75f, 0.03f, -0.01f}, button);
     Label(use, 22, kCream, kLabelOrder);
+    use->AddComponent<FitText>()->maxWidth = 0.85f;  // right of the count, inside the button
     AddPanelText(dialog, use, 68, "use");
     d->potionsButton = T(button);
     d->EnergyControllerTrans = links.energy;

@@ -161,6 +161,7 @@ ReviveEkranBase* BuildRevive(Engine& e, Camera* cam, ConstSet::VideoAdType type,
     TextMesh* title = Label(e, "NastaviNaslov", "Continue?", {0, 1.65f, 0}, rev, 34, 53);
     Sprite(Object(e, "Video", {0, 0.75f, 0}, rev), "MiniGames/video", {1.3f, 1.0f}, kWhite, 53);
     TextMesh* body = Label(e, "NastaviTekst", "Watch a video to keep playing", {0, -0.1f, 0}, rev, 22, 53);
+    Fitted(body, 3.6f, 0.6f);  // under the video icon, above the answers
     GameObject* yes = Button(e, "YesDugme", "MiniGames/button_yes", {-0.9f, -1.2f, 0}, 1.0f, rev, 53);
     TextMesh* yesText = Label(e, "YesTekst", "Yes", {0, -0.75f, 0}, yes, 22, 54);
     GameObject* no = Button(e, "NoDugme", "MiniGames/button_no", {0.9f, -1.2f, 0}, 1.0f, rev, 53);

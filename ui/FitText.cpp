@@ -6,27 +6,47 @@
 #include "engine/GameObject.hpp"
 #include "engine/TextMeasure.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/TextWrap.hpp"
+
+namespace {
+
+std::size_t Seen(const engine::TextMesh& t) {
+    return std::hash<std::string>{}(t.text) ^ (std::hash<std::string>{}(t.language) << 1);
+}
+
+}  // namespace
 
 void FitText::OnEnable() { fitted_ = false; }
 
 void FitText::LateUpdate() {
     auto* t = gameObject().GetComponent<engine::TextMesh>();
     if (!t) return;
-    const std::size_t h = std::hash<std::string>{}(t->text) ^ (std::hash<std::string>{}(t->language) << 1);
-    if (fitted_ && h == seen_) return;
-    seen_ = h;
-    fitted_ = true;
+    if (fitted_ && Seen(*t) == seen_) return;
     Fit();
 }
 
 void FitText::Fit() {
     auto* t = gameObject().GetComponent<engine::TextMesh>();
     if (!t) return;
+    // A text other than the one last fitted was set: that is the text to fit.
+    if (!fitted_ || Seen(*t) != seen_) source_ = t->text;
     if (characterSize <= 0) characterSize = t->characterSize;
     t->characterSize = characterSize;
-    const engine::TextExtent e = engine::MeasureText(*t);
+    t->text = source_;
+    engine::TextExtent e = engine::MeasureText(*t);
+    const float em = engine::TextEm(*t);
+    if (maxLines > 1 && maxWidth > 0 && e.width > maxWidth && em > 0 && !t->preOrdered &&
+        source_.find('\n') == std::string::npos) {
+        const std::string wrapped = ui::WrapToWidth(source_, t->language, maxWidth / em);
+        if (std::count(wrapped.begin(), wrapped.end(), '\n') < maxLines) {
+            t->text = wrapped;
+            e = engine::MeasureText(*t);
+        }
+    }
     float k = 1;
     if (maxWidth > 0 && e.width > maxWidth) k = std::min(k, maxWidth / e.width);
     if (maxHeight > 0 && e.height > maxHeight) k = std::min(k, maxHeight / e.height);
     t->characterSize = characterSize * k;
+    seen_ = Seen(*t);
+    fitted_ = true;
 }

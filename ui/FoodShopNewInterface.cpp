@@ -11,6 +11,7 @@
 #include "engine/Transform.hpp"
 #include "ui/AddedFood.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 void Sound(int i) {
@@ -26,7 +27,7 @@ FoodShopNewInterface::FoodShopNewInterface() {
 
 void FoodShopNewInterface::Start() {
     for (int i = 0; i < kSlots; ++i)
-        if (ceneProizvoda[std::size_t(i)]) ceneProizvoda[std::size_t(i)]->text = std::to_string(ceneHranePotions[std::size_t(i)]);
+        if (ceneProizvoda[std::size_t(i)]) Localization::ShowOn(*ceneProizvoda[std::size_t(i)], std::to_string(ceneHranePotions[std::size_t(i)]));
 }
 
 std::vector<int> FoodShopNewInterface::StoredStock() {
@@ -45,7 +46,7 @@ void FoodShopNewInterface::OnEnable() {
 void FoodShopNewInterface::SetPotionsAmountText() {
     for (int i = 0; i < kSlots; ++i)
         if (potionsAmountText[std::size_t(i)])
-            potionsAmountText[std::size_t(i)]->text = std::to_string(kolicinaNamirnicaPotions[std::size_t(i)]);
+            Localization::ShowOn(*potionsAmountText[std::size_t(i)], std::to_string(kolicinaNamirnicaPotions[std::size_t(i)]));
 }
 
 void FoodShopNewInterface::Update() {

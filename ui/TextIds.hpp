@@ -7,6 +7,9 @@ namespace TextIds {
 
 inline constexpr int kBack = 5;
 
+// The loading screen's word.
+inline constexpr int kLoading = 90;
+
 // The first word of every growth-stage name, then the six stages.
 inline constexpr int kStageWord = 8;
 inline constexpr int kStageBaby = 9;

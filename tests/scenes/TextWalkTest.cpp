@@ -356,15 +356,10 @@ struct TextWalk : scenetest::SceneGame {
             Fault("digits" + western + indic, western + " shows Western digits beside " + indic);
     }
 
+    // Runs the screen until it has settled (what flies in has landed), then looks.
     void Run(double seconds) {
-        double next = 0;
-        for (double t = 0; t < seconds; t += kFrame) {
-            e.Frame(kFrame);
-            if (t >= next) {
-                Look();
-                next += 0.25;
-            }
-        }
+        for (double t = 0; t < seconds; t += kFrame) e.Frame(kFrame);
+        Look();
     }
 
     std::string Report() const {
@@ -451,7 +446,7 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
     w.e.Frame(kFrame);
     ASSERT_EQ(Languages::Current(), language);
     w.where = "language screen";
-    w.Run(0.3);
+    w.Run(1.5);
     screen->XButtonClicked();
     w.e.Frame(kFrame);
 
@@ -466,14 +461,14 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
         if (!nav.fullScreenController->Panel(t)) continue;
         w.where = "panel " + std::to_string(t);
         nav.fullScreenController->ShowFullScreen(t);
-        w.Run(0.3);
+        w.Run(1.5);
         nav.fullScreenController->FullScreenOff();
         w.e.Frame(kFrame);
     }
     for (int type = 0; type <= DialogController::kSlots; ++type) {
         w.where = "dialog " + std::to_string(type);
         nav.dialogController->ShowDialog(type);
-        w.Run(0.3);
+        w.Run(1.5);
         nav.dialogController->DialogsOff();
         w.e.Frame(kFrame);
     }
@@ -484,7 +479,9 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
 // revive, game over, the tutorial's guides.
 bool IsScreen(engine::GameObject& g) {
     const std::string& n = g.name();
-    for (const char* part : {"Ekran", "Pauza", "Kraj", "Revive", "Objasnjenje", "Objashnjenje", "SveMaster", "Poruka",
+    // (Tic-tac-toe's result message is left out: which of its marks and words show is
+    // the game's choice at the end of a round, not the screen's.)
+    for (const char* part : {"Ekran", "Pauza", "Kraj", "Revive", "Objasnjenje", "Objashnjenje", "SveMaster",
                              "Dijalog", "Speech", "TutorialRewardScreen", "NameYourPet", "Statistika", "Teme"})
         if (n.find(part) != std::string::npos) return true;
     return false;
@@ -522,7 +519,7 @@ TEST_P(EveryShownText, InEveryOtherSceneAndItsScreensIsInTheLanguageAndInsideIts
             for (engine::GameObject* o : closed) o->SetActive(false);
             for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
             w.where = "scene " + std::to_string(index) + ": " + scenetest::PathOf(*g);
-            w.Run(0.3);
+            w.Run(1.5);
             for (engine::GameObject* o : opened) o->SetActive(false);
             for (engine::GameObject* o : closed) o->SetActive(true);
             w.e.Frame(kFrame);
