@@ -221,8 +221,12 @@ void BuildTooTired(Engine& e, GameObject* dialog, const DialogLinks& links, Game
     const Frame f = Restyle(dialog);
     auto* d = Attach<TooTiredDialog>(f, links);
     // The four sentences come as one text from their own reader.
-    GameObject* body = Object(e, "Body", {0, 0.45f, -0.02f}, dialog);
+    GameObject* body = Object(e, "Body", {0, 0.42f, -0.02f}, dialog);
     Label(body, 21, kOutlineInk, kLabelOrder);
+    // Under the title band and over the potion button, however tall the language's lines.
+    auto* fitBody = body->AddComponent<FitText>();
+    fitBody->maxWidth = kCard.x - 0.6f;
+    fitBody->maxHeight = 1.6f;
     auto* reader = body->AddComponent<xmlParserUIText_too_tired>();
     xmlParserUIText::Texts t;
     t.description = "sentences";

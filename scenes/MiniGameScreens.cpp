@@ -124,7 +124,7 @@ PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSou
     Dim(e, pause, 50);
     GameObject* master = Object(e, "SveMaster", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, master), "MiniGames/panel", {4.0f, 4.2f}, kWhite, 51);
-    TextMesh* title = Label(e, "PauzaNaslov", "Paused", {0, 1.45f, 0}, master, 34, 53);
+    TextMesh* title = Label(e, "PauzaNaslov", "Paused", {0, 1.6f, 0}, master, 34, 53);
     Fitted(title, 3.4f, 0.7f);
     Button(e, "ResumeDugme", "MiniGames/button_resume", {0, 0.3f, 0}, 1.1f, master, 53);
     Button(e, "RestartDugme", "MiniGames/button_restart", {-1.2f, -1.0f, 0}, 0.9f, master, 53);
@@ -132,7 +132,7 @@ PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSou
     Button(e, "ExitDugme", "MiniGames/button_quit", {1.2f, -1.0f, 0}, 0.9f, master, 53);
     GameObject* tut = Object(e, "SveMasterTut", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, tut), "MiniGames/panel", {4.4f, 4.2f}, kWhite, 51);
-    TextMesh* tutTitle = Label(e, "UputstvoNaslov", "How to play", {0, 1.45f, 0}, tut, 34, 53);
+    TextMesh* tutTitle = Label(e, "UputstvoNaslov", "How to play", {0, 1.6f, 0}, tut, 34, 53);
     Fitted(tutTitle, 3.8f, 0.7f);
     TextMesh* howTo = Label(e, "Uputstvo", "", {0, 0.35f, 0}, tut, 26, 53);
     Fitted(howTo, 3.8f, 1.3f);

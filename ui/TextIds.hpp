@@ -7,6 +7,10 @@ namespace TextIds {
 
 inline constexpr int kBack = 5;
 
+// The catalogues' select button: choose the item shown, or it is the chosen one.
+inline constexpr int kSelect = 27;
+inline constexpr int kSelected = 28;
+
 // The loading screen's word.
 inline constexpr int kLoading = 90;
 

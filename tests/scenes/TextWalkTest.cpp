@@ -18,6 +18,7 @@
 
 #include "core/Languages.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Input.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RenderList.hpp"
 #include "engine/Resources.hpp"
@@ -362,6 +363,20 @@ struct TextWalk : scenetest::SceneGame {
         Look();
     }
 
+    // A press and release on the middle of a shown object, as a finger does.
+    void Tap(const engine::GameObject& g) {
+        const engine::Camera* cam = nullptr;
+        for (const engine::CameraView& view : engine::CollectRenderList(e))
+            if (view.camera->cullingMask & (1u << unsigned(g.layer() & 31))) cam = view.camera;
+        if (!cam) cam = engine::Camera::main();
+        if (!cam) return;
+        const engine::Vec3 p = cam->WorldToScreenPoint(g.transform().position());
+        e.input().QueuePress({p.x, p.y});
+        e.Frame(kFrame);
+        e.input().QueueRelease({p.x, p.y});
+        e.Frame(kFrame);
+    }
+
     std::string Report() const {
         std::string out;
         for (const auto& f : faults) out += "\n  " + f;
@@ -472,6 +487,38 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
         nav.dialogController->DialogsOff();
         w.e.Frame(kFrame);
     }
+    // The catalogues, opened from their buttons in each room: every category, and in
+    // each its first items (a locked one among them).
+    int catalogues = 0;
+    for (int i = 0; i < ControlRooms::kRoomCount; ++i) {
+        if (!nav.controlRooms->rooms3D[std::size_t(i)]) continue;
+        nav.controlRooms->SwitchRoom(i);
+        w.e.Frame(kFrame);
+        for (const char* button : {"DressUpBut", "RoomDecorBut"}) {
+            engine::GameObject* b = w.e.Find(button);
+            if (!b || !b->activeInHierarchy()) continue;
+            w.Tap(*b);
+            for (int f = 0; f < 60; ++f) w.e.Frame(kFrame);
+            engine::GameObject* screen = Find(w.e, [](engine::GameObject& g) {
+                return g.activeInHierarchy() && g.transform().Find("ArrowRight") && g.transform().Find("btn0");
+            });
+            if (!screen) continue;
+            ++catalogues;
+            for (int c = 0; c < 8; ++c) {
+                engine::Transform* category = screen->transform().Find("btn" + std::to_string(c));
+                if (!category || !category->gameObject().activeInHierarchy()) continue;
+                w.Tap(category->gameObject());
+                for (int step = 0; step < 4; ++step) {
+                    w.where = scenetest::PathOf(*screen) + " category " + std::to_string(c) + " item " + std::to_string(step);
+                    w.Run(0.3);
+                    if (auto* right = screen->transform().Find("ArrowRight")) w.Tap(right->gameObject());
+                }
+            }
+            if (auto* exit = screen->transform().Find("ExitButton")) w.Tap(exit->gameObject());
+            w.Run(1);
+        }
+    }
+    EXPECT_GE(catalogues, 5) << "the wardrobe and each room's decoration";
     EXPECT_TRUE(w.faults.empty()) << language << ":" << w.Report();
 }
 
