@@ -180,6 +180,12 @@ void Common(Engine& e, CatalogueScreen* s, GameObject* root, const std::vector<s
     s->ElementName = Text(Object(e, "ElementName", {0.02f, -0.02f, -0.005f}, plate), "", 26, {0, 0, 0, 0.2f},
                           kOrder + 1);
     s->ElementNameFront = Text(Object(e, "ElementNameFront", {0, 0, -0.01f}, plate), "", 26, parts::kInk, kOrder + 2);
+    // On the plate in every script, Arabic's taller lines too.
+    for (TextMesh* t : {s->ElementName, s->ElementNameFront}) {
+        auto* fit = t->gameObject().AddComponent<FitText>();
+        fit->maxWidth = 2.7f;
+        fit->maxHeight = 0.46f;
+    }
 }
 
 template <class Screen>
