@@ -66,9 +66,11 @@ inline constexpr int kNoVideoYet = 239;
 inline constexpr int kShareOffersHint = 240;
 inline constexpr int kFollowOffersHint = 241;
 inline constexpr int kNoOffers = 242;
+// The dentist's second welcome page: what each of the four tools does.
+inline constexpr int kDentistTools = 243;
 
 // Every interface file holds at least this many entries.
-inline constexpr int kInterfaceEntries = 233;
+inline constexpr int kInterfaceEntries = 244;
 
 // Language screen: the line over the 27 rows.
 inline constexpr int kChooseLanguage = 224;

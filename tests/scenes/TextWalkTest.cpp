@@ -529,7 +529,7 @@ bool IsScreen(engine::GameObject& g) {
     // (Tic-tac-toe's result message is left out: which of its marks and words show is
     // the game's choice at the end of a round, not the screen's.)
     for (const char* part : {"Ekran", "Pauza", "Kraj", "Revive", "Objasnjenje", "Objashnjenje", "SveMaster",
-                             "Dijalog", "Speech", "TutorialRewardScreen", "NameYourPet", "Statistika", "Teme"})
+                             "Dijalog", "Dialog", "Speech", "TutorialRewardScreen", "NameYourPet", "Statistika", "Teme"})
         if (n.find(part) != std::string::npos) return true;
     return false;
 }
