@@ -398,6 +398,44 @@ engine::GameObject* Find(engine::Engine& e, const std::function<bool(engine::Gam
     return found;
 }
 
+// Screens a scene keeps hidden until play reaches them: start, pause, how-to,
+// revive, game over, the tutorial's guides.
+bool IsScreen(engine::GameObject& g) {
+    const std::string& n = g.name();
+    // (Tic-tac-toe's result message is left out: which of its marks and words show is
+    // the game's choice at the end of a round, not the screen's.)
+    for (const char* part : {"Ekran", "Pauza", "Kraj", "Revive", "Objasnjenje", "Objashnjenje", "SveMaster",
+                             "Dijalog", "Dialog", "Speech", "TutorialRewardScreen", "Stanje", "Nagrade", "NameYourPet", "Statistika", "Teme"})
+        if (n.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Shows each hidden screen under `root` in turn, alone among its kind, and looks at it.
+void RevealEach(TextWalk& w, engine::GameObject* root, const std::string where) {
+    std::vector<engine::GameObject*> screens;
+    // (No root: the whole scene.)
+    Find(
+        w.e, [&](engine::GameObject& g) { return (!root || (scenetest::Below(&g, root) && &g != root)) && IsScreen(g); },
+        &screens);
+    for (engine::GameObject* g : screens) {
+        if (g->activeSelf()) continue;
+        // Shown with whatever holds it, as play would show it, and alone: the
+        // other screens step aside.
+        std::vector<engine::GameObject*> opened, closed;
+        for (engine::Transform* t = &g->transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf()) opened.push_back(&t->gameObject());
+        for (engine::GameObject* other : screens)
+            if (other->activeSelf() && !scenetest::Below(other, g) && !scenetest::Below(g, other)) closed.push_back(other);
+        for (engine::GameObject* o : closed) o->SetActive(false);
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+        w.where = where + ": " + scenetest::PathOf(*g);
+        w.Run(1.5);
+        for (engine::GameObject* o : opened) o->SetActive(false);
+        for (engine::GameObject* o : closed) o->SetActive(true);
+        w.e.Frame(kFrame);
+    }
+}
+
 // The device's language for each of the game's: the start-up gate shows the device's.
 const char* DeviceCode(const std::string& language) {
     static const std::map<std::string, const char*> codes{
@@ -477,6 +515,7 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
         w.where = "panel " + std::to_string(t);
         nav.fullScreenController->ShowFullScreen(t);
         w.Run(1.5);
+        RevealEach(w, nav.fullScreenController->Panel(t), w.where);
         nav.fullScreenController->FullScreenOff();
         w.e.Frame(kFrame);
     }
@@ -522,18 +561,6 @@ TEST_P(EveryShownText, InTheHouseIsInTheChosenLanguageAndInsideItsPlace) {
     EXPECT_TRUE(w.faults.empty()) << language << ":" << w.Report();
 }
 
-// Screens a scene keeps hidden until play reaches them: start, pause, how-to,
-// revive, game over, the tutorial's guides.
-bool IsScreen(engine::GameObject& g) {
-    const std::string& n = g.name();
-    // (Tic-tac-toe's result message is left out: which of its marks and words show is
-    // the game's choice at the end of a round, not the screen's.)
-    for (const char* part : {"Ekran", "Pauza", "Kraj", "Revive", "Objasnjenje", "Objashnjenje", "SveMaster",
-                             "Dijalog", "Dialog", "Speech", "TutorialRewardScreen", "NameYourPet", "Statistika", "Teme"})
-        if (n.find(part) != std::string::npos) return true;
-    return false;
-}
-
 TEST_P(EveryShownText, InEveryOtherSceneAndItsScreensIsInTheLanguageAndInsideItsPlace) {
     const std::string language = GetParam();
     std::vector<int> indices;
@@ -551,26 +578,7 @@ TEST_P(EveryShownText, InEveryOtherSceneAndItsScreensIsInTheLanguageAndInsideIts
         w.where = "scene " + std::to_string(index);
         w.e.LoadSceneNow(index);
         w.Run(2);
-        std::vector<engine::GameObject*> screens;
-        Find(w.e, IsScreen, &screens);
-        for (engine::GameObject* g : screens) {
-            if (g->activeSelf()) continue;
-            // Shown with whatever holds it, as play would show it, and alone: the
-            // other screens step aside.
-            std::vector<engine::GameObject*> opened, closed;
-            for (engine::Transform* t = &g->transform(); t; t = t->parent())
-                if (!t->gameObject().activeSelf()) opened.push_back(&t->gameObject());
-            for (engine::GameObject* other : screens)
-                if (other->activeSelf() && !scenetest::Below(other, g) && !scenetest::Below(g, other))
-                    closed.push_back(other);
-            for (engine::GameObject* o : closed) o->SetActive(false);
-            for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
-            w.where = "scene " + std::to_string(index) + ": " + scenetest::PathOf(*g);
-            w.Run(1.5);
-            for (engine::GameObject* o : opened) o->SetActive(false);
-            for (engine::GameObject* o : closed) o->SetActive(true);
-            w.e.Frame(kFrame);
-        }
+        RevealEach(w, nullptr, "scene " + std::to_string(index));
         faults.insert(faults.end(), w.faults.begin(), w.faults.end());
     }
     std::string report;
