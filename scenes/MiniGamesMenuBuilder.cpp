@@ -107,7 +107,8 @@ void BuildMiniGamesMenu(Engine& e, GameObject* panel) {
             TextMesh* t = AddRowText(e, l, panel, r, {0, 0}, 24, TextIds::kPromoTryOurGames, "heading",
                                      TextAlignment::Center);
             t->color = Color::White();
-            t->gameObject().AddComponent<FitText>()->maxWidth = 4.2f / l.scale;
+            // Between the dots at the banner's ends.
+            t->gameObject().AddComponent<FitText>()->maxWidth = 3.5f / l.scale;
             continue;
         }
         const Promo* promo = nullptr;
