@@ -60,7 +60,7 @@ GameObject* Screen(Engine& e, const std::string& name, const std::string& title,
     // Between the X and the back button (a panel's) or clear of the X (a dialog's).
     auto* fit = titleObj->AddComponent<FitText>();
     fit->maxWidth = dialog ? 3.2f : 3.7f;
-    fit->maxHeight = dialog ? 0.75f : 0.85f;
+    fit->maxHeight = dialog ? 0.75f : 0.6f;
     fit->maxLines = 2;
     const Vec3 xPos = dialog ? Vec3{1.85f, 1.45f, -0.05f} : Vec3{2.25f, 4.35f, -0.05f};
     GameObject* x = Object(e, "X", xPos, root);

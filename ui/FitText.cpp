@@ -37,7 +37,13 @@ void FitText::Fit() {
     const float em = engine::TextEm(*t);
     if (maxLines > 1 && maxWidth > 0 && e.width > maxWidth && em > 0 && !t->preOrdered &&
         source_.find('\n') == std::string::npos) {
-        const std::string wrapped = ui::WrapToWidth(source_, t->language, maxWidth / em);
+        // The narrowest lines that keep to maxLines, then shrunk to the width if need be.
+        float ems = maxWidth / em;
+        std::string wrapped = ui::WrapToWidth(source_, t->language, ems);
+        for (int i = 0; i < 12 && std::count(wrapped.begin(), wrapped.end(), '\n') >= maxLines; ++i) {
+            ems *= 1.15f;
+            wrapped = ui::WrapToWidth(source_, t->language, ems);
+        }
         if (std::count(wrapped.begin(), wrapped.end(), '\n') < maxLines) {
             t->text = wrapped;
             e = engine::MeasureText(*t);
