@@ -452,6 +452,8 @@ const char* DeviceCode(const std::string& language) {
 class EveryShownText : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
+        // Without the fonts every text would measure nothing and fit anywhere.
+        ASSERT_GT(engine::ShapedExtent("Vellop", "Engleski").width, 1.0f) << "the game's fonts are not installed";
         const char* old = std::getenv("LC_ALL");
         if (old) savedLocale_ = old;
         hadLocale_ = old != nullptr;
