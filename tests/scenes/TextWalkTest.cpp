@@ -347,6 +347,16 @@ struct TextWalk : scenetest::SceneGame {
                           path + " " + quoted + " " + Describe(box) + (j > i ? " is cut by " : " runs into ") +
                               scenetest::PathOf(other) + " " + Describe(over));
             }
+            // Over another text of its screen (a shadow repeats its own words).
+            for (std::size_t j = i + 1; j < drawn.size() && !turned; ++j) {
+                if (drawn[j].item->kind != engine::DrawItem::Kind::Text || Turned(*drawn[j].item)) continue;
+                const engine::TextMesh& other = *drawn[j].item->text;
+                if (other.text == t.text || !scenetest::Below(&other.gameObject(), root)) continue;
+                if (box.Overlap(drawn[j].box) > kTouch)
+                    Fault(path + "#over" + scenetest::PathOf(other.gameObject()),
+                          path + " " + quoted + " " + Describe(box) + " and " + scenetest::PathOf(other.gameObject()) +
+                              " \"" + other.text.substr(0, 40) + "\" " + Describe(drawn[j].box) + " overlap");
+            }
             for (const std::string& w : written->Foreign(t.text))
                 Fault(path + "#word" + w, path + " " + quoted + " shows \"" + w + "\", which no " + language + " text has");
             if (HasWesternDigit(t.text)) western = path + " " + quoted;
