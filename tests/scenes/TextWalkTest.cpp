@@ -133,6 +133,9 @@ bool IsLetter(char32_t c) {
     return true;
 }
 
+// Signs that read the same in every language: the pause mark, the licence's name.
+const std::set<std::string> kSigns{"II", "CC BY 3.0"};
+
 std::u32string Decode(const std::string& s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -185,8 +188,7 @@ struct Written {
             add(Localization::ShapedFor(n, "Arapski"));
         }
         for (const char* title : scenes::MiniGameTitles()) add(title);
-        // Signs that read the same in every language: the pause mark, the licence's name.
-        for (const char* sign : {"II", "CC BY 3.0"}) add(sign);
+        for (const std::string& sign : kSigns) add(sign);
         // The start-up gate speaks the device's language, before the player has chosen one.
         for (const std::string& t : LocalizationManager::ReadTable(LocalizationManager::SystemLanguage())) add(t);
         // The pet's name is the player's own.
@@ -285,6 +287,9 @@ struct TextWalk : scenetest::SceneGame {
             const Box& box = drawn[i].box;
             const bool turned = Turned(*drawn[i].item);
             const std::string path = scenetest::PathOf(t.gameObject());
+            // Digits are read even through a dialog's dimming.
+            if (HasWesternDigit(t.text) && !kSigns.count(t.text)) western = scenetest::PathOf(t.gameObject()) + " \"" + t.text + "\"";
+            if (HasIndicDigit(t.text)) indic = scenetest::PathOf(t.gameObject()) + " \"" + t.text + "\"";
             // Hidden behind something drawn over all of it (a dialog over a room): not read.
             bool hidden = false;
             for (std::size_t j = i + 1; j < drawn.size() && !hidden; ++j)
@@ -359,8 +364,6 @@ struct TextWalk : scenetest::SceneGame {
             }
             for (const std::string& w : written->Foreign(t.text))
                 Fault(path + "#word" + w, path + " " + quoted + " shows \"" + w + "\", which no " + language + " text has");
-            if (HasWesternDigit(t.text)) western = path + " " + quoted;
-            if (HasIndicDigit(t.text)) indic = path + " " + quoted;
         }
         // One screen counts in one way.
         if (!western.empty() && !indic.empty())
