@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ConstSet.hpp"
+#include "core/Languages.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -12,6 +13,7 @@
 #include "engine/Physics.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -85,8 +87,10 @@ void CoinsController::RefreshCoinsCount() { ConstSet::coinsCount = ReadStoredBal
 
 void CoinsController::WriteLabels() {
     const std::string text = std::to_string(currentlyShownCoinsCount);
+    labelsLanguage_ = Languages::Current();
+    // Through the text service, so Arabic counts in the digits the rest of the screen uses.
     for (engine::TextMesh* t : coinsTexts)
-        if (t) t->text = text;
+        if (t) Localization::ShowOn(*t, text);
 }
 
 void CoinsController::Start() {
@@ -106,6 +110,8 @@ void CoinsController::CheckDeveloperButton() {
 
 void CoinsController::Update() {
     CheckDeveloperButton();
+    // A language change rewrites the count in the new language's digits.
+    if (Languages::Current() != labelsLanguage_) WriteLabels();
     const int balance = ConstSet::coinsCount;
     if (currentlyShownCoinsCount == balance) return;
     const float now = engine::Time::time();

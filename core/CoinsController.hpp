@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The coin wallet (object "ControlCoins", main scene): the only way the main scene
 // changes ConstSet::coinsCount. Every change is stored and flushed at once; the HUD
 // counters then count towards the new balance a step at a time.
@@ -52,4 +53,5 @@ private:
     void WriteLabels();
     void CheckDeveloperButton();
     static int ReadStoredBalance();
+    std::string labelsLanguage_;  // the language the labels were last written in
 };

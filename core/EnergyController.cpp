@@ -17,6 +17,8 @@
 #include "engine/Log.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
+#include "core/Languages.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "services/ControlNotifications.hpp"
@@ -116,6 +118,14 @@ void EnergyController::OnApplicationPause(bool paused) {
 }
 
 void EnergyController::Update() {
+    // A language change rewrites the percentages in the new language's digits.
+    if (const std::string language = Languages::Current(); language != labelsLanguage_) {
+        labelsLanguage_ = language;
+        SetPercLiving();
+        SetPercKitchen();
+        SetPercBathroom();
+        SetPercBedroom();
+    }
     // Redraw the bars that changed since they were last drawn.
     int bath = m_bathRoomEnergy + m_cleannesEnergy;
     if (bath != tempBath) {
@@ -256,7 +266,7 @@ void EnergyController::SetLabels(engine::Transform* icon, int value) {
     engine::Transform* holder = icon->GetChild(1);
     std::string text = std::to_string(value) + "%";
     for (int i = 0; i < std::min(2, holder->childCount()); ++i)
-        if (auto* t = holder->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) t->text = text;
+        if (auto* t = holder->GetChild(i)->gameObject().GetComponent<engine::TextMesh>()) Localization::ShowOn(*t, text);
 }
 
 void EnergyController::SetPercLiving() { SetLabels(IconAnimLiving, m_livingRoomEnergy); }

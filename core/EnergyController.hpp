@@ -100,6 +100,7 @@ public:
     int getBedRoomEnergy() const { return m_bedRoomEnergy; }
 
 private:
+    std::string labelsLanguage_;  // the language the percentages were last written in
     // Adds to a bar with a top of `max`; returns the real rise.
     int Raise(int& bar, int amount, int max);
     void GiveXp(int amount);

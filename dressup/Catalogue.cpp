@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -249,7 +250,7 @@ void Catalogue::SetNewElementsBadgeMainInterface() {
     badgeCount = sum;
     ++badgeRecounts;
     if (MainDressUpBadge) MainDressUpBadge->SetActive(sum != 0);
-    if (newElementsCountBadge) newElementsCountBadge->text = std::to_string(sum);
+    if (newElementsCountBadge) Localization::ShowOn(*newElementsCountBadge, std::to_string(sum));
 }
 
 void Catalogue::ChangeLanguage(const std::vector<std::string>& items, const std::vector<float>& size) {

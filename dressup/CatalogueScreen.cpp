@@ -93,7 +93,7 @@ void CatalogueScreen::CheckNewElements() {
         if (b->transform().childCount() > 1) t = b->transform().GetChild(1)->gameObject().GetComponent<engine::TextMesh>();
         if (!t && b->transform().childCount() > 0)
             t = b->transform().GetChild(0)->gameObject().GetComponent<engine::TextMesh>();
-        if (t) t->text = std::to_string(counts[i]);
+        if (t) Localization::ShowOn(*t, std::to_string(counts[i]));
     }
 }
 
@@ -183,7 +183,7 @@ engine::GameObject* CatalogueScreen::ButtonUnder() const {
 }
 
 void CatalogueScreen::Update() {
-    if (coinsLabel) coinsLabel->text = std::to_string(ConstSet::coinsCount);
+    if (coinsLabel) Localization::ShowOn(*coinsLabel, std::to_string(ConstSet::coinsCount));
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !ConstSet::dialogActive) {
         Sound(kClick);
         Exit();

@@ -13,7 +13,10 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/RenderList.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextMeasure.hpp"
+#include "engine/TextMesh.hpp"
 
 namespace engine {
 
@@ -612,6 +615,25 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             err_("line " + std::to_string(line) + ": " + cmd + " " + w[0] + " failed: the file is " +
                  (there ? "there" : "not there"));
         }
+        return {};
+    }
+    if (cmd == "dump-texts") {
+        if (w.empty()) return cmd + " needs a FILE";
+        std::ofstream out(a.rest, std::ios::trunc);
+        if (!out) return "cannot write " + a.rest;
+        // What a player reads, where the window puts it: every camera's texts in drawing order.
+        for (const CameraView& view : CollectRenderList(engine_)) {
+            for (const DrawItem& item : view.items) {
+                if (item.kind != DrawItem::Kind::Text || item.text->text.empty() || item.text->color.a <= 0.001f)
+                    continue;
+                const Rect r = TextScreenRect(item, *view.camera, engine_.screenHeight());
+                if (r.width <= 0) continue;
+                out << item.text->gameObject().Path() << '\t' << EscapeLine(item.text->text) << '\t'
+                    << std::lround(r.x) << ' ' << std::lround(r.y) << ' ' << std::lround(r.width) << ' '
+                    << std::lround(r.height) << '\n';
+            }
+        }
+        if (!out.flush()) return "cannot write " + a.rest;
         return {};
     }
     if (cmd == "dump-prefs" || cmd == "dump-objects") {

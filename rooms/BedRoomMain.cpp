@@ -20,6 +20,7 @@
 #include "services/Comunication.hpp"
 #include "ui/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -256,7 +257,7 @@ void BedRoomMain::DrinkEnergyPotion() {
         if (NeedModel* e = Need()) e->PopioPotionEnergijaSpavanje();
         if (SkipSleepDijalog) SkipSleepDijalog->SetActive(false);
         potions[kEnergyPotion] -= 1;
-        if (potionsAmount) potionsAmount->text = std::to_string(potions[kEnergyPotion]);
+        if (potionsAmount) Localization::ShowOn(*potionsAmount, std::to_string(potions[kEnergyPotion]));
     }
     PrefsArrays::SetIntArray(kPotionsKey, potions);
 }
@@ -268,7 +269,7 @@ void BedRoomMain::SkippedSleep() {
 }
 
 void BedRoomMain::SetPotionsButton() {
-    if (potionsAmount) potionsAmount->text = std::to_string(Potions()[kEnergyPotion]);
+    if (potionsAmount) Localization::ShowOn(*potionsAmount, std::to_string(Potions()[kEnergyPotion]));
 }
 
 void BedRoomMain::SkipSleepTutorial() {

@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/TextMesh.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "ui/Localization.hpp"
 
 const std::array<const char*, 7> KontrolaHraneNova::kKeys = {
     "kolicinaNamirnicaDrinks", "kolicinaNamirnicaFastFood", "kolicinaNamirnicaFruits", "kolicinaNamirnicaMeals",
@@ -102,7 +103,7 @@ void KontrolaHraneNova::PlaceItem(const JednaHrana& entry, int plate) {
         held->SetParent(holderZaOstaluHranu);
     }
     if (panel) panel->SetActive(entry.tipHrane == kPotionCategory);
-    if (label) label->text = std::to_string(entry.kolicinaHrane);
+    if (label) Localization::ShowOn(*label, std::to_string(entry.kolicinaHrane));
     const auto& items = hrana[std::size_t(entry.tipHrane)];
     if (entry.redniBrojHrane < 0 || std::size_t(entry.redniBrojHrane) >= items.size()) return;
     engine::Transform* item = items[std::size_t(entry.redniBrojHrane)];

@@ -13,6 +13,7 @@
 #include "rooms/AnimController.hpp"
 #include "rooms/BedRoomMain.hpp"
 #include "services/Comunication.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -53,7 +54,7 @@ void SkipSleepDialog::OnEnable() {
     SetCountdown();
     if (potionAmount) {
         std::vector<int> p = PrefsArrays::GetIntArray("kolicinaNamirnicaPotions", 0, 4);
-        potionAmount->text = std::to_string(p.empty() ? 0 : p[0]);
+        Localization::ShowOn(*potionAmount, std::to_string(p.empty() ? 0 : p[0]));
         // The tutorial's button wakes the pet without spending one: no count on it.
         potionAmount->gameObject().SetActive(!InTutorial());
     }

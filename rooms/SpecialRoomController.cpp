@@ -13,6 +13,7 @@
 #include "rooms/FoamPool.hpp"
 #include "rooms/KretanjeZvezdica1.hpp"
 #include "services/Comunication.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 constexpr double kMusicDelay = 0.2;
@@ -139,7 +140,7 @@ void SpecialRoomController::Tick() {
         if (VellopBody)
             if (auto* body = VellopBody->gameObject().GetComponent<BrushRoomBodyColor>()) body->boolF = true;
     }
-    if (timerText) timerText->text = ClockText(seconds);
+    if (timerText) Localization::ShowOn(*timerText, ClockText(seconds));
     if (seconds > 0) --seconds;
     if (SecondsHand) SecondsHand->SetLocalEulerAngles({0, 0, HandAngle(seconds)});
 }

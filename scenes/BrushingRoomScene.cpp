@@ -18,6 +18,7 @@
 #include "scenes/SceneList.hpp"
 #include "ui/FitText.hpp"
 #include "ui/xmlParserUIText.hpp"
+#include "ui/Localization.hpp"
 
 namespace scenes {
 
@@ -173,7 +174,8 @@ void BuildBrushingRoomScene(Engine& e) {
     tick->clips = TickClips();
     tick->SetEnabled(false);
     GameObject* timer = Object(e, "TimerText", {0, -1.0f, -0.01f}, clock);
-    room->timerText = Text(timer, "2:00", 34, kInk, 14);
+    room->timerText = Text(timer, "", 34, kInk, 14);
+    Localization::ShowOn(*room->timerText, "2:00");
     room->Clock = &clock->transform();
     room->SecondsHand = &hand->transform();
 

@@ -32,12 +32,17 @@ Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEnt
     t->lineSpacing = 1.0f;
     title->AddComponent<FitText>()->maxWidth = kCard.x - 1.4f;
     AddPanelText(c.root, title, titleEntry, "title", 0);
-    Sprite(Object(e, "Picture", {0, 0.75f, -0.02f}, c.root), picture, pictureSize, Color::White(), kCardOrder + 2);
+    // Under the title band, over the body.
+    Sprite(Object(e, "Picture", {0, 0.65f, -0.02f}, c.root), picture, pictureSize, Color::White(), kCardOrder + 2);
     if (bodyEntry >= 0) {
-        GameObject* body = Object(e, "Body", {0, -0.5f, -0.02f}, c.root);
+        // Between the picture and the OK button, however many lines the language takes.
+        GameObject* body = Object(e, "Body", {0, -0.4f, -0.02f}, c.root);
         auto* b = Text(body, "", 22, kBodyInk, kCardOrder + 5);
         b->lineSpacing = 1.1f;
-        AddPanelText(c.root, body, bodyEntry, "body", 30);
+        auto* fit = body->AddComponent<FitText>();
+        fit->maxWidth = kCard.x - 0.6f;
+        fit->maxHeight = 0.78f;
+        AddPanelText(c.root, body, bodyEntry, "body", 40);
     }
     c.okButton = Object(e, "OkButton", {0, -1.2f, -0.03f}, c.root);
     Sprite(c.okButton, "Ui/button_ok", {1.5f, 0.75f}, Color::White(), kCardOrder + 3);

@@ -27,10 +27,12 @@ constexpr Color kCream{1, 0.97f, 0.9f, 1};
 
 // The panel's text reader puts the interface entry of the player's language on it.
 TextMesh* Localized(GameObject* panel, GameObject* g, int entry, int size, Color c, int order, float maxWidth,
-                    int wrap = 0) {
+                    int wrap = 0, float maxHeight = 0) {
     TextMesh* t = Text(g, "", size, c, order);
     AddPanelText(panel, g, entry, "coins shop " + g->name(), wrap);
-    if (wrap == 0) g->AddComponent<FitText>()->maxWidth = maxWidth;
+    auto* fit = g->AddComponent<FitText>();
+    fit->maxWidth = maxWidth;
+    fit->maxHeight = maxHeight;
     return t;
 }
 
@@ -213,8 +215,9 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
     // The coins tab: a video for coins, offered only while one is loaded, and the wheel.
     GameObject* coinsTab = Object(e, "CoinsTab", {0, 0, -0.1f}, panel);
     Sprite(Object(e, "Coin", {0, 1.5f, 0}, coinsTab), "Ui/icon_coin", {1.5f, 1.5f}, Color::White(), kOrder + 1);
+    // Between the coin and the watch button, in however many lines the language takes.
     Localized(panel, Object(e, "Hint", {0, 0.35f, 0}, coinsTab), TextIds::kWatchVideoForCoins, 22, kInk, kOrder + 2,
-              4.6f, 30);
+              4.6f, 30, 0.7f);
     GameObject* watch =
         Button(e, panel, "WatchVideoActiveButton", {0, -0.7f, -0.02f}, coinsTab, "Ui/button_green", {2.8f, 0.9f}, -1);
     Text(Object(e, "Label", {0.2f, 0, -0.01f}, watch), "+" + std::to_string(100), 22, kCream, kOrder + 2);

@@ -20,6 +20,7 @@
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/SceneParts.hpp"
+#include "ui/FitText.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/ControlRoomsInterface.hpp"
 #include "ui/Localization.hpp"
@@ -64,21 +65,34 @@ GameObject* SelectButton(Engine& e, GameObject* parent) {
     Hit(b, {2.0f, 0.7f});
     b->AddComponent<SelectButtonInterface>();
     const Vec2 pill{2.0f, 0.7f};
+    // The labels are put on now and again from the screen's reader whenever the screen
+    // shows in another language; each keeps clear of its icon at the left.
+    auto label = [&](GameObject* look, const char* name, Vec3 at, int entry, int size, Color c, int order,
+                     float maxWidth) {
+        GameObject* g = Object(e, name, at, look);
+        TextMesh* t = Text(g, "", size, c, order);
+        if (entry >= 0) {
+            Localization::ShowOn(*t, Localization::GetText2(entry));
+            AddPanelText(parent, g, entry, std::string("select button ") + look->name());
+        }
+        auto* fit = g->AddComponent<FitText>();
+        fit->maxWidth = maxWidth;
+        fit->maxHeight = 0.6f;
+        fit->maxLines = 2;
+        return t;
+    };
     GameObject* selected = Object(e, "Selected", {}, b);
     Sprite(selected, "Dress/ui/pill_green", pill, kWhite, kOrder + 2);
     Sprite(Object(e, "Check", {-0.65f, 0, -0.01f}, selected), "Dress/ui/check", {0.42f, 0.42f}, kWhite, kOrder + 3);
-    Localization::ShowOn(*Text(Object(e, "Label", {0.15f, 0, -0.01f}, selected), Localization::GetText2(28), 26, kWhite,
-                               kOrder + 3),
-                         Localization::GetText2(28));
+    label(selected, "Label", {0.25f, 0, -0.01f}, TextIds::kSelected, 26, kWhite, kOrder + 3, 1.2f);
     GameObject* locked = Object(e, "Locked", {}, b);
     Sprite(locked, "Dress/ui/pill_grey", pill, kWhite, kOrder + 2);
     Sprite(Object(e, "Lock", {-0.72f, 0, -0.01f}, locked), "Dress/ui/lock", {0.38f, 0.38f}, kWhite, kOrder + 3);
-    Text(Object(e, "LevelShadow", {0.17f, -0.02f, -0.005f}, locked), "", 18, {0, 0, 0, 0.25f}, kOrder + 3);
-    Text(Object(e, "Level", {0.15f, 0, -0.01f}, locked), "", 18, kWhite, kOrder + 4);
+    label(locked, "LevelShadow", {0.23f, -0.02f, -0.005f}, -1, 18, {0, 0, 0, 0.25f}, kOrder + 3, 1.3f);
+    label(locked, "Level", {0.21f, 0, -0.01f}, -1, 18, kWhite, kOrder + 4, 1.3f);
     GameObject* select = Object(e, "Select", {}, b);
     Sprite(select, "Dress/ui/pill_orange", pill, kWhite, kOrder + 2);
-    Localization::ShowOn(*Text(Object(e, "Label", {0, 0, -0.01f}, select), "", 28, kWhite, kOrder + 3),
-                         Localization::GetText2(27));
+    label(select, "Label", {0, 0, -0.01f}, TextIds::kSelect, 28, kWhite, kOrder + 3, 1.7f);
     Object(e, "Unused", {}, b);
     GameObject* buy = Object(e, "Buy", {}, b);
     Sprite(buy, "Dress/ui/pill_gold", pill, kWhite, kOrder + 2);
@@ -166,6 +180,12 @@ void Common(Engine& e, CatalogueScreen* s, GameObject* root, const std::vector<s
     s->ElementName = Text(Object(e, "ElementName", {0.02f, -0.02f, -0.005f}, plate), "", 26, {0, 0, 0, 0.2f},
                           kOrder + 1);
     s->ElementNameFront = Text(Object(e, "ElementNameFront", {0, 0, -0.01f}, plate), "", 26, parts::kInk, kOrder + 2);
+    // On the plate in every script, Arabic's taller lines too.
+    for (TextMesh* t : {s->ElementName, s->ElementNameFront}) {
+        auto* fit = t->gameObject().AddComponent<FitText>();
+        fit->maxWidth = 2.7f;
+        fit->maxHeight = 0.46f;
+    }
 }
 
 template <class Screen>

@@ -17,6 +17,7 @@
 #include "rooms/FoamPool.hpp"
 #include "rooms/WelcomeDentistDialog.hpp"
 #include "rooms/WelcomeDentistDialog1.hpp"
+#include "ui/TextIds.hpp"
 
 namespace scenes {
 
@@ -29,7 +30,7 @@ namespace {
 // Interface entries: "Dentist", and the sick pet's line about the dentist.
 constexpr int kTitleEntry = 132;
 constexpr int kWelcomeBody = 208;
-constexpr int kToolsBody = 133;
+constexpr int kToolsBody = TextIds::kDentistTools;
 
 constexpr Vec3 kFaceAt{0, 0.55f, 0};
 constexpr Vec3 kMouthAt{0, -0.35f, 0};
@@ -274,7 +275,7 @@ void BuildDentistScene(Engine& e) {
 
     // The welcome's two pages.
     Card page1 = WelcomeCard(e, "WelcomeDialog", kTitleEntry, kWelcomeBody, "Dialogs/sick_tooth", {1.2f, 1.2f});
-    Card page2 = WelcomeCard(e, "WelcomeDialog1", kTitleEntry, kToolsBody, "Dentist/tools", {2.6f, 1.55f});
+    Card page2 = WelcomeCard(e, "WelcomeDialog1", kTitleEntry, kToolsBody, "Dentist/tools", {1.85f, 1.1f});
     auto* w1 = page1.root->AddComponent<WelcomeDentistDialog>();
     w1->xButton = page1.xButton;
     w1->okButton = page1.okButton;

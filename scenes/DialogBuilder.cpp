@@ -1,5 +1,6 @@
 #include "scenes/DialogBuilder.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/CoinsController.hpp"
@@ -55,6 +56,10 @@ constexpr float kCardTop = kCardY + kCard.y / 2;
 // The card's coloured band takes the top 70 of its 340 units.
 constexpr float kTitleY = kCardTop - kCard.y * 35.0f / 340.0f;
 constexpr float kBodyY = 1.0f;
+// A body line's height (22 pixels at the text's line spacing).
+constexpr float kBodyLine = 0.3f;
+// The card's title band is drawn in its art: 70 of its 340 units from the top.
+constexpr float kTitleBandBottom = kCardTop - kCard.y * 70.0f / 340.0f;
 constexpr float kButtonY = -1.15f;
 constexpr Vec2 kButton{2.1f, 0.78f};
 // About as many columns as the card's inner width holds at the body's size.
@@ -104,8 +109,15 @@ void NextToIcon(GameObject* button) {
 }
 
 GameObject* Body(Engine& e, GameObject* dialog, int entry, float y = kBodyY) {
-    GameObject* body = Object(e, "Body", {0, y, -0.02f}, dialog);
-    Label(body, 22, kOutlineInk, kLabelOrder);
+    // Hung from just under the title band: a language that needs more lines grows
+    // downwards, never under the band.
+    const float top = std::min(y + kBodyLine / 2, kTitleBandBottom - 0.06f);
+    GameObject* body = Object(e, "Body", {0, top, -0.02f}, dialog);
+    TextMesh* t = Label(body, 22, kOutlineInk, kLabelOrder);
+    t->anchor = TextAnchor::UpperCenter;
+    auto* fit = body->AddComponent<FitText>();
+    fit->maxWidth = kCard.x - 0.6f;
+    fit->maxHeight = 2 * kBodyLine - 0.05f;  // two lines above the picture under it
     AddPanelText(dialog, body, entry, "body", kBodyColumns);
     return body;
 }
@@ -221,8 +233,12 @@ void BuildTooTired(Engine& e, GameObject* dialog, const DialogLinks& links, Game
     const Frame f = Restyle(dialog);
     auto* d = Attach<TooTiredDialog>(f, links);
     // The four sentences come as one text from their own reader.
-    GameObject* body = Object(e, "Body", {0, 0.45f, -0.02f}, dialog);
+    GameObject* body = Object(e, "Body", {0, 0.42f, -0.02f}, dialog);
     Label(body, 21, kOutlineInk, kLabelOrder);
+    // Under the title band and over the potion button, however tall the language's lines.
+    auto* fitBody = body->AddComponent<FitText>();
+    fitBody->maxWidth = kCard.x - 0.6f;
+    fitBody->maxHeight = 1.6f;
     auto* reader = body->AddComponent<xmlParserUIText_too_tired>();
     xmlParserUIText::Texts t;
     t.description = "sentences";
@@ -237,6 +253,7 @@ void BuildTooTired(Engine& e, GameObject* dialog, const DialogLinks& links, Game
     d->energyPotionsAmount = Label(amount, 30, kCream, kLabelOrder);
     GameObject* use = Object(e, "Label", {0.75f, 0.03f, -0.01f}, button);
     Label(use, 22, kCream, kLabelOrder);
+    use->AddComponent<FitText>()->maxWidth = 0.85f;  // right of the count, inside the button
     AddPanelText(dialog, use, 68, "use");
     d->potionsButton = T(button);
     d->EnergyControllerTrans = links.energy;
@@ -337,8 +354,8 @@ void BuildAfterShower(Engine& e, GameObject* dialog, const DialogLinks& links) {
     }
     Body(e, dialog, TextIds::DialogBody(21));
     Icon(e, dialog, "Coin", "Hud/coin", {-0.45f, 0.0f, -0.02f}, {0.75f, 0.75f});
-    Text(Object(e, "Amount", {0.4f, 0.0f, -0.02f}, dialog), "+" + std::to_string(d->reward), 40, kOutlineInk,
-         kLabelOrder);
+    d->rewardText = Text(Object(e, "Amount", {0.4f, 0.0f, -0.02f}, dialog), "+" + std::to_string(d->reward), 40,
+                         kOutlineInk, kLabelOrder);
     GameObject* watch = Button(e, dialog, dialog, "WatchButton", "Dialogs/button_green", {0, kButtonY, -0.05f},
                                {2.8f, 0.78f}, 21);
     Icon(e, watch, "VideoIcon", "Dialogs/video", {-1.05f, 0, -0.01f}, {0.5f, 0.4f}, kLabelOrder);

@@ -38,6 +38,9 @@ void OnCamera(GameObject* g, Camera* cam) {
 }
 }  // namespace
 
+// The how-to page's text among the mini-game texts.
+constexpr int kHowToEntry = 37;
+
 void BuildFlappyScene(Engine& e) {
     Camera* cam = MainCamera(e, {1.0f, 0.89f, 0.72f, 1});
     cam->gameObject().transform().SetPosition({1.2f, 0.6f, -10});
@@ -132,7 +135,7 @@ void BuildFlappyScene(Engine& e) {
     game->coinsWon = end.coins;
     game->HUD = hud.root;
     game->KrajEkran = end.root;
-    PauseScript* pause = BuildPause(e, hud.root, basics.loader, click, "Tap to flap through the gaps between the posts.");
+    PauseScript* pause = BuildPause(e, hud.root, basics.loader, click, kHowToEntry, texts);
     OnCamera(&pause->gameObject(), cam);
     game->PauzaMeni = pause;
 }

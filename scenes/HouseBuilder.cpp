@@ -4,7 +4,9 @@
 #include "scenes/CareRoomsBuilder.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
+#include "ui/FitText.hpp"
 #include "ui/Loader.hpp"
+#include "ui/TextIds.hpp"
 #include "ui/ScreenFrame.hpp"
 #include "ui/SmallBehaviours.hpp"
 
@@ -53,7 +55,13 @@ GameObject* Screen(Engine& e, const std::string& name, const std::string& title,
         Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "Ui/panel_backdrop", kScreen, Color::White(), order);
     }
     const float titleY = dialog ? 1.3f : 3.9f;
-    Text(Object(e, "Title", {0, titleY, 0}, root), title, dialog ? 30 : 40, kInk, order + 3);
+    GameObject* titleObj = Object(e, "Title", {0, titleY, 0}, root);
+    Text(titleObj, title, dialog ? 30 : 40, kInk, order + 3);
+    // Between the X and the back button (a panel's) or clear of the X (a dialog's).
+    auto* fit = titleObj->AddComponent<FitText>();
+    fit->maxWidth = dialog ? 3.2f : 3.7f;
+    fit->maxHeight = dialog ? 0.75f : 0.6f;
+    fit->maxLines = 2;
     const Vec3 xPos = dialog ? Vec3{1.85f, 1.45f, -0.05f} : Vec3{2.25f, 4.35f, -0.05f};
     GameObject* x = Object(e, "X", xPos, root);
     Sprite(x, "Ui/button_close", {0.6f, 0.6f}, Color::White(), order + 4);
@@ -181,7 +189,10 @@ void BuildHouseLoader(Engine& e, HouseRefs& out) {
     root->SetActive(false);
     Hit(root, kScreen);
     Sprite(Object(e, "Backdrop", {0, 0, 0.1f}, root), "Ui/loader_backdrop", kScreen, Color::White(), 80);
-    Text(Object(e, "Title", {0, 0.6f, 0}, root), "Loading", 40, kInk, 83);
+    GameObject* title = Object(e, "Title", {0, 0.6f, 0}, root);
+    Text(title, "", 40, kInk, 83);
+    title->AddComponent<FitText>()->maxWidth = 4.4f;
+    AddPanelText(root, title, TextIds::kLoading, "loading");
     // The bar grows from its left end; scale 4 is the full width of its frame.
     GameObject* frame = Object(e, "BarFrame", {0, -0.3f, 0}, root);
     Sprite(frame, "Ui/loader_frame", {4.1f, 0.32f}, Color::White(), 81);

@@ -8,6 +8,7 @@
 #include "engine/Camera.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "scenes/HouseBuilder.hpp"
+#include "ui/FitText.hpp"
 #include "ui/Align.hpp"
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/EnergyButtons.hpp"
@@ -69,8 +70,13 @@ void RoomIcon(Engine& e, GameObject* hud, int i, const std::string& name, const 
     icon->AddComponent<Animator>();
     Sprite(Object(e, "Picture", {0, 0, 0}, icon), art, {kIconSize, kIconSize}, colour, 22);
     GameObject* labels = Object(e, "Percentages", {0, -0.45f, 0}, icon);
-    Text(Object(e, "Label0", {0, 0, 0}, labels), "100%", 18, kInk, 31);
-    Text(Object(e, "Label1", {0.015f, -0.015f, 0.01f}, labels), "100%", 18, {1, 1, 1, 0.6f}, 30);
+    // As tall as Latin digits whatever the script's line height (Arabic's is taller).
+    for (TextMesh* t : {Text(Object(e, "Label0", {0, 0, 0}, labels), "100%", 18, kInk, 31),
+                        Text(Object(e, "Label1", {0.015f, -0.015f, 0.01f}, labels), "100%", 18, {1, 1, 1, 0.6f}, 30)}) {
+        auto* fit = t->gameObject().AddComponent<FitText>();
+        fit->maxWidth = 0;
+        fit->maxHeight = 0.25f;
+    }
     GameObject* holder = Object(e, "BarHolder", {kBarX, -kBarHeight / 2, 0}, icon);
     holder->transform().SetLocalScale({1, kBarHeight, 1});
     Sprite(Object(e, "Track", {0, 0.5f, 0.01f}, holder), "Hud/bar_track", {0.11f, 1.12f}, Color::White(), 20);
@@ -144,6 +150,10 @@ HudRefs BuildHud(Engine& e, GameObject* parent, Camera* camera) {
     GameObject* saldo = Object(e, "CoinsSaldoHolder", {0.415f, 0.1f, 0}, coins);
     out.coinsText = Text(Object(e, "CoinsText", {-0.13f, 0, 0}, saldo), "0", 22, kInk, 31);
     out.coinsText->anchor = TextAnchor::MiddleLeft;
+    // Inside its frame whatever the script's line height.
+    auto* fitCoins = out.coinsText->gameObject().AddComponent<FitText>();
+    fitCoins->maxWidth = 0;
+    fitCoins->maxHeight = 0.4f;
     out.coinsText->alignment = TextAlignment::Left;
     holder->coinsSaldoHolder = &saldo->transform();
     out.coinsHolder = holder;

@@ -53,8 +53,11 @@ SwipeList Rows(Engine& e, GameObject* panel, InfoScreen* screen, const std::vect
         AddRowIcon(e, l, row, line.icon, {-1.95f, 0}, {0.56f, 0.56f});
         const float y = line.second ? 0.12f : 0;
         TextMesh* t = AddRowText(e, l, panel, row, {-1.52f, y}, fontSize, line.entry, line.name);
-        t->gameObject().AddComponent<FitText>()->maxWidth = 3.6f / l.scale;
+        auto* fit = t->gameObject().AddComponent<FitText>();
+        fit->maxWidth = 3.6f / l.scale;
         if (line.second) {
+            // Two lines of the row, each kept to its half whatever the script's line height.
+            fit->maxHeight = 0.26f / l.scale;
             GameObject* g = Piece(e, "Name", l.RowPlace(0), row);
             const Vec2 at = l.Local({-1.52f, -0.15f});
             g->transform().SetLocalPosition({at.x, at.y, -0.02f});
@@ -63,6 +66,9 @@ SwipeList Rows(Engine& e, GameObject* panel, InfoScreen* screen, const std::vect
             name->anchor = TextAnchor::MiddleLeft;
             name->alignment = TextAlignment::Left;
             Localization::ShowOn(*name, line.second);
+            auto* fitName = g->AddComponent<FitText>();
+            fitName->maxWidth = 3.6f / l.scale;
+            fitName->maxHeight = 0.26f / l.scale;
         }
     }
     return l;

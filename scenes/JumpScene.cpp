@@ -281,7 +281,7 @@ void BuildJumpScene(Engine& e) {
     pudla->Zvuci[6] = Sound(bankObj, "s45_aww");
     pudla->Zvuci[7] = Sound(bankObj, "s31_shutter");
     PauseScript* pause =
-        BuildPause(e, hud.root, basics.loader, click, "Tilt the phone, or hold A and D,\nto steer. Land on the platforms;\nmeet monsters only from above.");
+        BuildPause(e, hud.root, basics.loader, click, 7, texts);
     OnCamera(&pause->gameObject(), cam);
     pudla->PauzaEkran = pause;
 }

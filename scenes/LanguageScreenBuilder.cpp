@@ -68,9 +68,21 @@ void BuildLanguageScreen(Engine& e, GameObject* panel) {
     FrameListPanel(e, panel, layout);
     screen->backButton = AddBackButton(e, panel, panel);
 
-    GameObject* heading = Child(e, "Heading", {0, 3.53f, -0.4f}, panel);
+    // The title and the line under it both within the top band, clear of its border.
+    if (Transform* title = panel->transform().Find("Title")) {
+        engine::Vec3 p = title->localPosition();
+        p.y = 4.05f;
+        title->SetLocalPosition(p);
+        if (auto* fit = title->gameObject().GetComponent<FitText>()) {
+            fit->maxLines = 1;
+            fit->maxHeight = 0.44f;
+        }
+    }
+    GameObject* heading = Child(e, "Heading", {0, 3.72f, -0.4f}, panel);
     Label(heading, 18, order::kTitle);
-    heading->AddComponent<FitText>()->maxWidth = 4.4f;
+    auto* fitHeading = heading->AddComponent<FitText>();
+    fitHeading->maxWidth = 3.7f;
+    fitHeading->maxHeight = 0.22f;
     AddPanelText(panel, heading, TextIds::kChooseLanguage, "heading");
 
     const auto& names = Languages::Names();

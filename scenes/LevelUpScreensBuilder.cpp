@@ -1,5 +1,7 @@
 #include "scenes/LevelUpScreensBuilder.hpp"
 
+#include "ui/FitText.hpp"
+
 #include <memory>
 #include <string>
 
@@ -30,7 +32,7 @@ namespace {
 
 constexpr Vec2 kScreen{5.4f, 9.6f};
 constexpr Color kCream{1, 0.97f, 0.9f, 1};
-constexpr float kStarY = 1.75f;
+constexpr float kStarY = 1.6f;
 // Panels draw their backdrop at 40 and their title and X at 43 and 44.
 constexpr int kBurstOrder = 41;
 constexpr int kCardOrder = 45;
@@ -120,11 +122,21 @@ Common BuildCommon(Engine& e, GameObject* panel, LevelUpFullScreenInterface* scr
     screen->colliderForbid = forbid;
 
     c.content = Piece(e, "LevelUp", {0, 0, -0.05f}, panel);
-    GameObject* subtitle = Piece(e, "Subtitle", {0, 3.15f, 0}, c.content);
+    // One line under the title band and over the star, shrunk where the language is long:
+    // a second line would reach under the band or behind the star.
+    GameObject* subtitle = Piece(e, "Subtitle", {0, 3.2f, 0}, c.content);
     Words(subtitle, 26, kCardOrder, kListInk);
-    AddPanelText(panel, subtitle, kNewLevel, "subtitle", 26);
+    auto* fitSubtitle = subtitle->AddComponent<FitText>();
+    fitSubtitle->maxWidth = 4.4f;
+    fitSubtitle->maxHeight = 0.3f;
+    AddPanelText(panel, subtitle, kNewLevel, "subtitle");
+    if (Transform* title = panel->transform().Find("Title"))
+        if (auto* fit = title->gameObject().GetComponent<FitText>()) {
+            fit->maxLines = 1;
+            fit->maxHeight = 0.55f;
+        }
 
-    Art(Piece(e, "Burst", {0, kStarY, 0.02f}, c.content), "LevelUp/burst", {3.6f, 3.6f}, kBurstOrder);
+    Art(Piece(e, "Burst", {0, kStarY, 0.02f}, c.content), "LevelUp/burst", {3.0f, 3.0f}, kBurstOrder);
     GameObject* landing = Piece(e, "TempStar", {0, kStarY, 0}, c.content);
     screen->tempStar = landing;
 

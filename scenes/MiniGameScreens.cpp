@@ -5,6 +5,7 @@
 #include "engine/Animator.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "minigames/frame/KrajIgrice.hpp"
 #include "minigames/frame/MiniGameTexts.hpp"
@@ -12,6 +13,7 @@
 #include "minigames/frame/ReviveEkranBase.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/SceneParts.hpp"
+#include "ui/FitText.hpp"
 
 namespace scenes::minigame {
 
@@ -42,6 +44,27 @@ TextMesh* Label(Engine& e, const std::string& name, const std::string& text, Vec
     t->anchor = TextAnchor::MiddleCenter;
     return t;
 }
+
+namespace {
+// Mini-game text entries of the pause screen's and the how-to page's titles.
+constexpr int kPausedEntry = 12;
+constexpr int kHowToTitleEntry = 24;
+
+void Fitted(TextMesh* t, float maxWidth, float maxHeight) {
+    auto* fit = t->gameObject().AddComponent<FitText>();
+    fit->maxWidth = maxWidth;
+    fit->maxHeight = maxHeight;
+}
+
+void Listed(MiniGameTexts* texts, TextMesh* t, int entry) {
+    // The loader pairs its texts and entries by position.
+    if (texts->Tekstovi.size() != texts->brojkeZaTekstove.size())
+        engine::Log::Warning("mini-game texts: ", texts->Tekstovi.size(), " texts for ", texts->brojkeZaTekstove.size(),
+                             " entries before ", t->gameObject().name());
+    texts->Tekstovi.push_back(t);
+    texts->brojkeZaTekstove.push_back(entry);
+}
+}  // namespace
 
 AudioSource* Sound(GameObject* bank, const char* clip) {
     auto* s = bank->AddComponent<AudioSource>();
@@ -95,21 +118,31 @@ EndScreen BuildEnd(Engine& e, int game, const std::string& label, GameObject* lo
     return out;
 }
 
-PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSource* click, const std::string& howTo) {
+PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSource* click, int howToEntry,
+                        MiniGameTexts* texts) {
     GameObject* pause = Object(e, "PauzaEkran", {0, 0, -3});
     Dim(e, pause, 50);
     GameObject* master = Object(e, "SveMaster", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, master), "MiniGames/panel", {4.0f, 4.2f}, kWhite, 51);
-    Label(e, "PauzaNaslov", "II", {0, 1.45f, 0}, master, 34, 53);
+    TextMesh* title = Label(e, "PauzaNaslov", "Paused", {0, 1.6f, 0}, master, 34, 53);
+    Fitted(title, 3.4f, 0.7f);
     Button(e, "ResumeDugme", "MiniGames/button_resume", {0, 0.3f, 0}, 1.1f, master, 53);
     Button(e, "RestartDugme", "MiniGames/button_restart", {-1.2f, -1.0f, 0}, 0.9f, master, 53);
     Button(e, "HowToDugme", "MiniGames/button_howto", {0, -1.0f, 0}, 0.9f, master, 53);
     Button(e, "ExitDugme", "MiniGames/button_quit", {1.2f, -1.0f, 0}, 0.9f, master, 53);
     GameObject* tut = Object(e, "SveMasterTut", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, tut), "MiniGames/panel", {4.4f, 4.2f}, kWhite, 51);
-    Label(e, "Uputstvo", howTo, {0, 0.6f, 0}, tut, 24, 53);
+    TextMesh* tutTitle = Label(e, "UputstvoNaslov", "How to play", {0, 1.6f, 0}, tut, 34, 53);
+    Fitted(tutTitle, 3.8f, 0.7f);
+    TextMesh* howTo = Label(e, "Uputstvo", "", {0, 0.35f, 0}, tut, 26, 53);
+    Fitted(howTo, 3.8f, 1.3f);
     Button(e, "ResumeDugme1", "MiniGames/button_resume", {0, -1.2f, 0}, 1.0f, tut, 53);
     tut->SetActive(false);
+    if (texts) {
+        Listed(texts, title, kPausedEntry);
+        Listed(texts, tutTitle, kHowToTitleEntry);
+        Listed(texts, howTo, howToEntry);
+    }
     auto* script = pause->AddComponent<PauseScript>();
     script->HUD = hud;
     script->sveMaster = master;
@@ -128,6 +161,7 @@ ReviveEkranBase* BuildRevive(Engine& e, Camera* cam, ConstSet::VideoAdType type,
     TextMesh* title = Label(e, "NastaviNaslov", "Continue?", {0, 1.65f, 0}, rev, 34, 53);
     Sprite(Object(e, "Video", {0, 0.75f, 0}, rev), "MiniGames/video", {1.3f, 1.0f}, kWhite, 53);
     TextMesh* body = Label(e, "NastaviTekst", "Watch a video to keep playing", {0, -0.1f, 0}, rev, 22, 53);
+    Fitted(body, 3.6f, 0.6f);  // under the video icon, above the answers
     GameObject* yes = Button(e, "YesDugme", "MiniGames/button_yes", {-0.9f, -1.2f, 0}, 1.0f, rev, 53);
     TextMesh* yesText = Label(e, "YesTekst", "Yes", {0, -0.75f, 0}, yes, 22, 54);
     GameObject* no = Button(e, "NoDugme", "MiniGames/button_no", {0.9f, -1.2f, 0}, 1.0f, rev, 53);

@@ -40,8 +40,10 @@ struct EndScreen {
 // texts: the translatable titles are appended in the order given to the loader.
 EndScreen BuildEnd(engine::Engine& e, int game, const std::string& label, engine::GameObject* loader,
                    engine::AudioSource* click, MiniGameTexts* texts);
+// The pause screen and its how-to page; howToEntry is the game's how-to text in the
+// mini-game texts, which the loader puts on with the pause and how-to titles.
 PauseScript* BuildPause(engine::Engine& e, engine::GameObject* hud, engine::GameObject* loader,
-                        engine::AudioSource* click, const std::string& howTo);
+                        engine::AudioSource* click, int howToEntry, MiniGameTexts* texts);
 ReviveEkranBase* BuildRevive(engine::Engine& e, engine::Camera* cam, ConstSet::VideoAdType type,
                              const std::string& checkWord, MiniGameTexts* texts);
 // The HUD bar with the pause button, a score and a coin count.

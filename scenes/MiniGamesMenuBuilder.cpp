@@ -23,9 +23,7 @@ namespace {
 constexpr float kRowHeight = 0.68f;
 constexpr int kPlay = 0;
 
-// The games' own names, the same in every language.
-constexpr std::array<const char*, MiniGamesFullScreenInterface::kGames> kGameTitles{
-    "Dazoda Varor", "Flappy", "X-O", "Spikes", "Snake", "Watch Out", "Jump", "Zazudo Rizaz"};
+
 
 struct Promo {
     int row;  // 1-based, as the list reports it
@@ -54,6 +52,13 @@ GameObject* Pill(Engine& e, const SwipeList& l, GameObject* screen, GameObject* 
 }
 
 }  // namespace
+
+const std::array<const char*, 8>& MiniGameTitles() {
+    static_assert(MiniGamesFullScreenInterface::kGames == 8);
+    static constexpr std::array<const char*, 8> kGameTitles{"Dazoda Varor", "Flappy", "X-O",  "Spikes",
+                                                            "Snake",        "Watch Out", "Jump", "Zazudo Rizaz"};
+    return kGameTitles;
+}
 
 void BuildMiniGamesMenu(Engine& e, GameObject* panel) {
     if (!panel) {
@@ -93,7 +98,7 @@ void BuildMiniGamesMenu(Engine& e, GameObject* panel) {
             t->characterSize = 0.1f / l.scale;
             t->anchor = TextAnchor::MiddleLeft;
             t->alignment = TextAlignment::Left;
-            Localization::ShowOn(*t, kGameTitles[std::size_t(row - 1)]);
+            Localization::ShowOn(*t, MiniGameTitles()[std::size_t(row - 1)]);
             Pill(e, l, panel, r, "Play", "Ui/button_ok", "Ui/icon_play", kPlay);
             continue;
         }
@@ -102,7 +107,8 @@ void BuildMiniGamesMenu(Engine& e, GameObject* panel) {
             TextMesh* t = AddRowText(e, l, panel, r, {0, 0}, 24, TextIds::kPromoTryOurGames, "heading",
                                      TextAlignment::Center);
             t->color = Color::White();
-            t->gameObject().AddComponent<FitText>()->maxWidth = 4.2f / l.scale;
+            // Between the dots at the banner's ends.
+            t->gameObject().AddComponent<FitText>()->maxWidth = 3.5f / l.scale;
             continue;
         }
         const Promo* promo = nullptr;

@@ -20,6 +20,7 @@
 #include "scenes/SceneList.hpp"
 #include "scenes/SceneParts.hpp"
 
+#include "ui/FitText.hpp"
 namespace scenes {
 namespace {
 
@@ -161,6 +162,10 @@ void BuildSnakeScene(Engine& e) {
     TextMesh* reviveTitle = Label(e, "ReviveNaslov", {0, 1.3f, -0.05f}, inner, 36, 53, "Continue?");
     Sprite(Object(e, "Srce", {0, 0.55f, 0}, inner), "Snake/heart", {0.75f, 0.75f}, kWhite, 52);
     TextMesh* reviveLine = Label(e, "ReviveTekst", {0, -0.25f, -0.05f}, inner, 24, 53, "Watch a video\nto keep playing");
+    // Between the heart and the answers, in however many lines the language takes.
+    auto* fitLine = reviveLine->gameObject().AddComponent<FitText>();
+    fitLine->maxWidth = 3.2f;
+    fitLine->maxHeight = 0.75f;
     Button(e, "YesDugme", "button_video", {-0.8f, -1.2f, -0.05f}, 0.85f, inner, 53);
     Button(e, "NoDugme", "button_no", {0.8f, -1.2f, -0.05f}, 0.85f, inner, 53);
     auto* reviveScreen = revive->AddComponent<ReviveEkranZmija>();

@@ -157,7 +157,8 @@ void BuildSpikesScene(Engine& e) {
     game->revievEkran = revive;
     GameObject* area = Object(e, "RevivekKolajder", {0, 0, -0.5f});
     Hit(area, {5.4f, 7.0f});
-    Label(e, "NastaviTap", "Tap to play", {0, -1.2f, 0}, area, 36, 40);
+    texts->Tekstovi.push_back(Label(e, "NastaviTap", "Tap to play", {0, -1.2f, 0}, area, 36, 40));
+    texts->brojkeZaTekstove.push_back(3);
     area->SetActive(false);
     game->revievKolajder = area;
     game->Objashnjenje = hint;
@@ -173,7 +174,7 @@ void BuildSpikesScene(Engine& e) {
     game->TapZvuk = Sound(bankObj, "s24_bubble");
     game->BombonicaZvuk = Sound(bankObj, "s30_reward");
     game->GameOverZvuk = Sound(bankObj, "s45_aww");
-    game->pauzaGame = BuildPause(e, hud.root, basics.loader, click, "Tap to swim up. Touch a wall to score, never a spike.");
+    game->pauzaGame = BuildPause(e, hud.root, basics.loader, click, 2, texts);
     hud.score->text = "";  // the score is the big number in the middle
 }
 

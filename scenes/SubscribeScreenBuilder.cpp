@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "scenes/SceneParts.hpp"
 #include "services/EmailSubscription.hpp"
+#include "ui/FitText.hpp"
 #include "ui/InputField.hpp"
 #include "ui/Localization.hpp"
 #include "ui/ScreenFrame.hpp"
@@ -72,6 +73,8 @@ void BuildSubscribeScreen(Engine& e, GameObject* root, const Camera* camera, Con
     GameObject* reward = Object(e, "Reward", {0, 0.62f, 0}, intro);
     Sprite(Object(e, "Coin", {-1.75f, 0, 0}, reward), "Ui/icon_coin", {0.55f, 0.55f}, Color::White(), kOrder + 1);
     slots[6] = Text(Object(e, "Caption", {0.25f, 0, 0}, reward), "", 24, {0.55f, 0.33f, 0.2f, 1}, kOrder + 1);
+    // Right of the coin, however long the language's sentence.
+    slots[6]->gameObject().AddComponent<FitText>()->maxWidth = 3.2f;
     screen->introTekst = intro;
 
     GameObject* holder = Object(e, "FormHolder", {0, 0, -0.01f}, panel);

@@ -209,7 +209,8 @@ GameObject* BuildNamingScreen(Engine& e, GameObject* loader, Camera* cam, GameOb
     GameObject* back = Object(e, "Backdrop", {0, 0, 0.2f}, root);
     Sprite(back, "Ui/panel_backdrop", kScreen, Color::White(), kScreenOrder);
     Hit(back, kScreen);
-    Said(e, "Title", {0, 3.9f, 0}, root, root, kNameYourPet, 34, 4.0f, kScreenOrder + 3);
+    // Clear of the X at the top right.
+    Said(e, "Title", {0, 3.9f, 0}, root, root, kNameYourPet, 34, 3.6f, kScreenOrder + 3);
     GameObject* x = Button(e, "xDugme", {2.25f, 4.35f, -0.1f}, root, "Ui/button_close", {0.6f, 0.6f},
                            kScreenOrder + 4);
     (void)x;

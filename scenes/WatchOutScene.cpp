@@ -29,7 +29,7 @@ void BuildWatchOutScene(Engine& e) {
     SpriteRenderer* backdrop = Sprite(Object(e, "Belo", {0, 0, 5}), "WatchOut/backdrop", {5.6f, 9.8f}, kWhite, 0);
     Sprite(Object(e, "Staza", {0, kGround - 1.7f, 4}), "WatchOut/ground", {5.6f, 3.2f}, kWhite, 1);
 
-    const Basics basics = BuildBasics(e, {11, 9, 10, 13, 4, 5, 6, 3});
+    const Basics basics = BuildBasics(e, {11, 9, 10, 13});
     GameObject* bankObj = basics.bank;
     AudioSource* click = basics.click;
     MiniGameTexts* texts = basics.texts;
@@ -82,7 +82,7 @@ void BuildWatchOutScene(Engine& e) {
     game->dugme = click;
     game->HUD = hud.root;
     game->KrajEkran = end.root;
-    game->PauzaEkran = BuildPause(e, hud.root, basics.loader, click, "Tap the left or the right half to make that runner jump.");
+    game->PauzaEkran = BuildPause(e, hud.root, basics.loader, click, 5, texts);
 
     // The hints: the middle, then each half, then a tap to play.
     GameObject* tut = Object(e, "Objasnjenje", {0, 0, -2});
@@ -90,19 +90,23 @@ void BuildWatchOutScene(Engine& e) {
     hints->Kontrola = controlObj;
     hints->Sredina = Object(e, "Sredina", {0, 0, 0}, tut);
     texts->Tekstovi.push_back(Label(e, "SredinaTekst", "Watch out!", {0, 2.2f, 0}, hints->Sredina, 40, 40));
+    texts->brojkeZaTekstove.push_back(4);
     Sprite(Object(e, "Ruka", {0, 0.6f, 0}, hints->Sredina), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     hints->Desno = Object(e, "DesnoPola", {1.35f, 0, 0}, tut);
     Sprite(Object(e, "Pola", {0, 0.5f, 0.1f}, hints->Desno), "WatchOut/hint_half", {2.6f, 6.6f}, kWhite, 38);
     Sprite(Object(e, "Ruka", {0, 0.6f, 0}, hints->Desno), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     texts->Tekstovi.push_back(Label(e, "DesnoTekst", "", {-1.35f, 2.2f, 0}, hints->Desno, 26, 40));
+    texts->brojkeZaTekstove.push_back(5);
     hints->Desno->SetActive(false);
     hints->Levo = Object(e, "LevoPola", {-1.35f, 0, 0}, tut);
     Sprite(Object(e, "Pola", {0, 0.5f, 0.1f}, hints->Levo), "WatchOut/hint_half", {2.6f, 6.6f}, kWhite, 38);
     Sprite(Object(e, "Ruka", {0, 0.6f, 0}, hints->Levo), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     texts->Tekstovi.push_back(Label(e, "LevoTekst", "", {1.35f, 2.2f, 0}, hints->Levo, 26, 40));
+    texts->brojkeZaTekstove.push_back(6);
     hints->Levo->SetActive(false);
     hints->Tap = Object(e, "Tap", {0, 0, 0}, tut);
     texts->Tekstovi.push_back(Label(e, "TapTekst", "Tap to play", {0, 1.2f, 0}, hints->Tap, 40, 40));
+    texts->brojkeZaTekstove.push_back(3);
     Sprite(Object(e, "Ruka", {0, 0.0f, 0}, hints->Tap), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     hints->Tap->SetActive(false);
 }

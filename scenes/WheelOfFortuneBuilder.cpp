@@ -229,6 +229,12 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     auto* centre = watch->AddComponent<CentrirajSpinAgainDugme>();
     if (Transform* l = watch->transform().Find("Label")) centre->spinAgainText = l->gameObject().GetComponent<TextMesh>();
     centre->videoIcon = &icon->transform();
+    // The label and the icon beside it share the button.
+    if (Transform* l = watch->transform().Find("Label"))
+        if (auto* fit = l->gameObject().GetComponent<FitText>())
+            fit->maxWidth = big.x - 0.5f -
+                            (CentrirajSpinAgainDugme::kIconSize + CentrirajSpinAgainDugme::kGap) /
+                                CentrirajSpinAgainDugme::kUnitsPerWorld;
     Button(e, panel, g3, "CloseDugme Veliko", "Dialogs/button_red", {0, -0.85f, 0}, {2.2f, 0.75f}, 6);
     // 4: only Close.
     GameObject* g4 = Object(e, "Stanje 4", {}, groups);
@@ -241,6 +247,9 @@ void BuildWheelOfFortune(Engine& e, const HouseRefs& house, const DialogLinks& l
     Sprite(prize, "Wheel/prize", {3.0f, 0.9f}, kWhite, 50);
     GameObject* won = Object(e, "YouWon", {0, 0.2f, -0.01f}, prize);
     Text(won, "", 22, kInkBrown, 52);
+    auto* fitWon = won->AddComponent<FitText>();  // over the coin, in every script's line height
+    fitWon->maxWidth = 2.6f;
+    fitWon->maxHeight = 0.3f;
     AddPanelText(panel, won, 76, "you won");
     GameObject* holder = Object(e, "Nagrada", {0, -0.15f, -0.01f}, prize);
     Sprite(Object(e, "Coin", {-0.45f, 0, 0}, holder), "Hud/coin", {0.42f, 0.42f}, kWhite, 51);

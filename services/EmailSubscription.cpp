@@ -284,7 +284,7 @@ void EmailSubscription::Localize(const std::vector<std::string>& strings, const 
     for (std::size_t t = 0; t < texts.size() && t < std::size(kTextEntries); ++t) {
         if (!texts[t]) continue;
         std::string text = entry(kTextEntries[t]);
-        if (kTextEntries[t] == 6 && introColumns > 0) text = ui::WrapToColumns(text, introColumns);
+        if (kTextEntries[t] == 6 && introColumns > 0) text = ui::WrapToColumns(text, introColumns, language);
         Localization::ShowOn(*texts[t], text, language);
     }
     if (nameHint)

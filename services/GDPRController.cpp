@@ -138,7 +138,7 @@ void GDPRController::FormLoaded(std::shared_ptr<platform::ConsentForm> form, pla
 void GDPRController::HandFormTexts() {
     using L = LocalizationManager;
     platform::ConsentService::Current().SetFormTexts(
-        {L::GateText(kTitleText), ui::WrapToColumns(L::GateText(kBodyText), kFormColumns), L::GateText(kAgreeText),
+        {L::GateText(kTitleText), ui::WrapToColumns(L::GateText(kBodyText), kFormColumns, L::RenderTag(L::SystemLanguage())), L::GateText(kAgreeText),
          L::GateText(kDeclineText), L::RenderTag(L::SystemLanguage())});
 }
 

@@ -19,7 +19,7 @@ void LocalizationObjectController::UpdateText() {
     const auto language = manager->language();
     if (language == lastTextLocalizationLanguage) return;
     std::string text = manager->ReturnLocalizedText(indexInXml);
-    text_->text = wrapColumns > 0 ? ui::WrapToColumns(text, wrapColumns) : text;
+    text_->text = wrapColumns > 0 ? ui::WrapToColumns(text, wrapColumns, LocalizationManager::RenderTag(language)) : text;
     text_->font = manager->ReturnAppropriateFont();
     text_->language = LocalizationManager::RenderTag(language);
     // Arabic is shaped and ordered right to left by the renderer.

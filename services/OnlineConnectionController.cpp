@@ -34,7 +34,8 @@ void OnlineConnectionController::Start() {
     engine::Log::Info("gate: no network; asking the player to connect");
     LocalizationManager* texts = LocalizationManager::instance;
     if (texts) {
-        CustomDialogBridge::SetTexts(ui::WrapToColumns(texts->ReturnLocalizedText(kTitleText), kTitleColumns), texts->ReturnLocalizedText(kConfirmText),
+        CustomDialogBridge::SetTexts(ui::WrapToColumns(texts->ReturnLocalizedText(kTitleText), kTitleColumns,
+                                                       LocalizationManager::RenderTag(texts->language())), texts->ReturnLocalizedText(kConfirmText),
                                      texts->ReturnLocalizedText(kDeclineText),
                                      LocalizationManager::RenderTag(texts->language()));
     } else {

@@ -4,12 +4,11 @@
 
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
-#include "ui/TextWrap.hpp"
+#include "engine/TextMeasure.hpp"
 
-float CentrirajSpinAgainDugme::LabelWidth(const std::string& text, int fontSize) {
-    // Half an em per column is the advance of the game's faces for Latin letters;
-    // wide scripts take two columns.
-    return std::min(kMaxWidth, float(ui::TextColumns(text)) * float(fontSize) * 0.5f);
+float CentrirajSpinAgainDugme::LabelWidth(const std::string& text, int fontSize, const std::string& language,
+                                          bool preOrdered) {
+    return std::min(kMaxWidth, engine::ShapedExtent(text, language, preOrdered).width * float(fontSize));
 }
 
 void CentrirajSpinAgainDugme::Update() {
@@ -25,7 +24,7 @@ void CentrirajSpinAgainDugme::Update() {
         label.SetLocalPosition(pocetnaPoz);
     }
     // At the size the label is drawn at once it has been fitted to its button.
-    const float w = std::min(kMaxWidth, LabelWidth(s, spinAgainText->fontSize) * spinAgainText->characterSize / 0.1f);
+    const float w = std::min(kMaxWidth, LabelWidth(s, spinAgainText->fontSize, spinAgainText->language, spinAgainText->preOrdered) * spinAgainText->characterSize / 0.1f);
     const float shift = (w + kIconSize + kGap) / 2 - w / 2;
     engine::Vec3 p = pocetnaPoz;
     p.x -= shift / kUnitsPerWorld;

@@ -26,8 +26,9 @@ public:
     bool prviput = true;
 
     void Update() override;
-    // The label's width in layout units: the advances of its characters at its size.
-    static float LabelWidth(const std::string& text, int fontSize);
+    // The label's width in layout units: its shaped width at its font size.
+    static float LabelWidth(const std::string& text, int fontSize, const std::string& language = "Engleski",
+                            bool preOrdered = false);
 
 private:
     float seenSize_ = 0;

@@ -23,6 +23,7 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/FollowShopInterface.hpp"
 #include "ui/ShareShopInterface.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -282,7 +283,7 @@ void CoinsShopFullScreenInterface::Announce(int amount) {
         if (std::from_chars(first, text->text.data() + text->text.size(), shown).ec != std::errc()) shown = 0;
     }
     coinsReward = shown + amount;
-    if (text) text->text = "+" + std::to_string(coinsReward);
+    if (text) Localization::ShowOn(*text, "+" + std::to_string(coinsReward));
     if (ShopRewardDialog) ShopRewardDialog->SetActive(true);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Transform.hpp"
 #include "ui/AddedFood.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 void Sound(int i) {
@@ -24,9 +25,12 @@ FoodShopNewInterface::FoodShopNewInterface() {
     Expose("Exit", &FoodShopNewInterface::Exit);
 }
 
-void FoodShopNewInterface::Start() {
+void FoodShopNewInterface::Start() { SetPricesText(); }
+
+void FoodShopNewInterface::SetPricesText() {
     for (int i = 0; i < kSlots; ++i)
-        if (ceneProizvoda[std::size_t(i)]) ceneProizvoda[std::size_t(i)]->text = std::to_string(ceneHranePotions[std::size_t(i)]);
+        if (ceneProizvoda[std::size_t(i)])
+            Localization::ShowOn(*ceneProizvoda[std::size_t(i)], std::to_string(ceneHranePotions[std::size_t(i)]));
 }
 
 std::vector<int> FoodShopNewInterface::StoredStock() {
@@ -40,12 +44,13 @@ void FoodShopNewInterface::OnEnable() {
     const std::vector<int> stored = StoredStock();
     for (int i = 0; i < kSlots; ++i) kolicinaNamirnicaPotions[std::size_t(i)] = stored[std::size_t(i)];
     SetPotionsAmountText();
+    SetPricesText();  // in the digits of the language it shows in
 }
 
 void FoodShopNewInterface::SetPotionsAmountText() {
     for (int i = 0; i < kSlots; ++i)
         if (potionsAmountText[std::size_t(i)])
-            potionsAmountText[std::size_t(i)]->text = std::to_string(kolicinaNamirnicaPotions[std::size_t(i)]);
+            Localization::ShowOn(*potionsAmountText[std::size_t(i)], std::to_string(kolicinaNamirnicaPotions[std::size_t(i)]));
 }
 
 void FoodShopNewInterface::Update() {
@@ -97,6 +102,7 @@ void FoodShopNewInterface::KupiHranu(int slot) {
     // Potions drunk or given elsewhere since the tab opened are counted too.
     for (int i = 0; i < kSlots; ++i) kolicinaNamirnicaPotions[std::size_t(i)] = stored[std::size_t(i)];
     SetPotionsAmountText();
+    SetPricesText();  // in the digits of the language it shows in
 }
 
 void FoodShopNewInterface::InstancirajHranu(int slot) {

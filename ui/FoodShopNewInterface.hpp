@@ -49,6 +49,7 @@ public:
     void Update() override;
 
     void SetPotionsAmountText();
+    void SetPricesText();
     void KlikNa2DObjekat(const std::string& name);
     void KupiHranu(int slot);
     void InstancirajHranu(int slot);

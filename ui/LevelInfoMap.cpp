@@ -312,7 +312,9 @@ engine::Task LevelInfoMap::EditNameStart() {
 engine::Vec3 LevelInfoMap::getLevelButtonPosition(int lvl) const {
     if (!MapButtons || lvl < 0 || lvl >= MapButtons->childCount()) return {};
     const engine::Vec3 b = MapButtons->GetChild(lvl)->localPosition();
-    return {b.x, b.y + kFigureLift, 0};
+    const int next = lvl + 1 < MapButtons->childCount() ? lvl + 1 : lvl - 1;
+    const float nextX = next >= 0 ? MapButtons->GetChild(next)->localPosition().x : b.x;
+    return {b.x + (nextX > b.x ? -kFigureSide : kFigureSide), b.y + kFigureLift, 0};
 }
 
 void LevelInfoMap::SetJumpingCharacterPositionInstant(int lvl) {

@@ -33,7 +33,10 @@ public:
     static constexpr float kEditNameDelay = 0.7f;
     static constexpr float kFastSpeed = 0.1f;
     static constexpr float kSlowSpeed = 0.06f;
-    static constexpr float kFigureLift = 0.85f;
+    static constexpr float kFigureLift = 0.3f;
+    // The figure stands beside its button, on the side away from the next one, so it
+    // covers neither number.
+    static constexpr float kFigureSide = 0.8f;
     static constexpr const char* kNameKey = "ImeKaraktera";
     static constexpr const char* kDefaultName = "Vellop";
     // Interface entries of the caption.

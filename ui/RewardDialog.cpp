@@ -7,6 +7,7 @@
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
 
 RewardDialog::RewardDialog() {}
 
@@ -27,8 +28,8 @@ int RewardDialog::TakeReward() {
 void RewardDialog::OnEnable() {
     reward = TakeReward();
     const std::string shown = "+" + std::to_string(reward);
-    if (coinsAmount) coinsAmount->text = shown;
-    if (coinsAmountUI) coinsAmountUI->text = shown;
+    if (coinsAmount) Localization::ShowOn(*coinsAmount, shown);
+    if (coinsAmountUI) Localization::ShowOn(*coinsAmountUI, shown);
     StopTask("PlayRewardSound");
     StartTask("PlayRewardSound", PlayRewardSound());
 }

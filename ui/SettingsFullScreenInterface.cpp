@@ -65,6 +65,22 @@ void SettingsFullScreenInterface::OnEnable() {
 
     const bool form = consentFormAvailable && consentFormAvailable();
     Show(ManageConsentButton, form && ConstSet::userFromGDPRcountries);
+    RestackRows();
+}
+
+void SettingsFullScreenInterface::RestackRows() {
+    engine::Transform* rows = SaveButton ? SaveButton->transform().parent() : nullptr;
+    if (!rows) return;
+    if (rowPlaces_.empty())
+        for (int i = 0; i < rows->childCount(); ++i) rowPlaces_.push_back(rows->GetChild(i)->localPosition());
+    std::size_t place = 0;
+    for (int i = 0; i < rows->childCount() && place < rowPlaces_.size(); ++i) {
+        engine::Transform* row = rows->GetChild(i);
+        if (!row->gameObject().activeSelf()) continue;
+        engine::Vec3 p = rowPlaces_[place++];
+        p.z = row->localPosition().z;
+        row->SetLocalPosition(p);
+    }
 }
 
 void SettingsFullScreenInterface::GoogleChecked(std::string state) { signInState = std::move(state); }
@@ -76,6 +92,7 @@ void SettingsFullScreenInterface::SavedGames(int n) {
     // Saving works signed in or not (row 8 signs in first); loading needs a save.
     Show(SaveButton, true);
     Show(LoadButton, savedGames == 1);
+    RestackRows();
 }
 
 void SettingsFullScreenInterface::ButtonClicked(int row) {

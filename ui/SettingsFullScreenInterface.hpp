@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/Math.hpp"
 // The settings screen (full screen 0): ten rows in a swipe list (sound,
 // notifications and widget switches; language; legal and support; tutorial;
 // other games; cloud save; cloud load; consent form), X and back. A row acts 0.2 s
@@ -53,10 +56,13 @@ public:
     void GoogleChecked(std::string state);
     // 1: signed in with at least one cloud save; 0 otherwise.
     void SavedGames(int savedGames);
+    // Closes the gaps hidden rows leave: the shown rows take the list's places in order.
+    void RestackRows();
     void XButtonClicked();
     void BackButtonClicked();
 
 private:
+    std::vector<engine::Vec3> rowPlaces_;  // where the list put each row, top first
     engine::Task RowAction(int row);
     void Act(int row);
     void SwitchSound();

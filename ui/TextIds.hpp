@@ -7,6 +7,13 @@ namespace TextIds {
 
 inline constexpr int kBack = 5;
 
+// The catalogues' select button: choose the item shown, or it is the chosen one.
+inline constexpr int kSelect = 27;
+inline constexpr int kSelected = 28;
+
+// The loading screen's word.
+inline constexpr int kLoading = 90;
+
 // The first word of every growth-stage name, then the six stages.
 inline constexpr int kStageWord = 8;
 inline constexpr int kStageBaby = 9;
@@ -61,9 +68,11 @@ inline constexpr int kFollowOffersHint = 241;
 inline constexpr int kNoOffers = 242;
 // Said on a second start while the game already runs on the same data folder.
 inline constexpr int kAlreadyRunning = 243;
+// The dentist's second welcome page: what each of the four tools does.
+inline constexpr int kDentistTools = 244;
 
 // Every interface file holds at least this many entries.
-inline constexpr int kInterfaceEntries = 233;
+inline constexpr int kInterfaceEntries = 245;
 
 // Language screen: the line over the 27 rows.
 inline constexpr int kChooseLanguage = 224;

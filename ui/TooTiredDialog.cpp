@@ -7,6 +7,7 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "ui/CallByName.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 constexpr int kEnergy = int(ConstSet::Potions::SkipSleep);
@@ -22,7 +23,7 @@ void TooTiredDialog::ReadPotions() {
 }
 
 void TooTiredDialog::ShowCount() {
-    if (energyPotionsAmount) energyPotionsAmount->text = std::to_string(kolicinaNamirnicaPotions[kEnergy]);
+    if (energyPotionsAmount) Localization::ShowOn(*energyPotionsAmount, std::to_string(kolicinaNamirnicaPotions[kEnergy]));
 }
 
 void TooTiredDialog::OnEnable() {

@@ -1,9 +1,12 @@
 #include "ui/WatchVideoAfterShowerDialog.hpp"
 
+#include <string>
+
 #include "core/CoinsController.hpp"
 #include "core/ConstSet.hpp"
 #include "engine/Engine.hpp"
 #include "services/Comunication.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 void Log(const char* event) {
@@ -17,6 +20,7 @@ WatchVideoAfterShowerDialog::WatchVideoAfterShowerDialog() {
 }
 
 void WatchVideoAfterShowerDialog::OnEnable() {
+    if (rewardText) Localization::ShowOn(*rewardText, "+" + std::to_string(reward));
     if (ConstSet::afterShowerDialog_bathroom) {
         if (niceAndCleanTXT) niceAndCleanTXT->SetActive(true);
         if (completelyFullTXT) completelyFullTXT->SetActive(false);

@@ -4,6 +4,9 @@
 #include "ui/DialogBase.hpp"
 
 class CoinsController;
+namespace engine {
+class TextMesh;
+}
 
 class WatchVideoAfterShowerDialog : public DialogBase {
 public:
@@ -13,6 +16,7 @@ public:
     int reward = 200;
     engine::GameObject* niceAndCleanTXT = nullptr;
     engine::GameObject* completelyFullTXT = nullptr;
+    engine::TextMesh* rewardText = nullptr;  // "+" and the reward, in the shown language's digits
 
     void OnEnable() override;
     void WatchClicked();

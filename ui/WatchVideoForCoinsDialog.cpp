@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/Localization.hpp"
 
 using engine::PlayerPrefs;
 
@@ -15,7 +16,7 @@ WatchVideoForCoinsDialog::WatchVideoForCoinsDialog() {
 void WatchVideoForCoinsDialog::OnEnable() {
     if (checkmark) checkmark->SetActive(cekirano);
     if (PlayerPrefs::GetInt(kDontShowKey, 0) == 1) StartVideo();
-    if (coinsAmount) coinsAmount->text = "100-200";
+    if (coinsAmount) Localization::ShowOn(*coinsAmount, "100-200");
 }
 
 void WatchVideoForCoinsDialog::CheckmarkClicked() {

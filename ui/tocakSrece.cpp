@@ -16,6 +16,7 @@
 #include "ui/CallByName.hpp"
 #include "ui/PodesavanjePoljaNaTocku.hpp"
 #include "ui/wheeloffortune.hpp"
+#include "ui/Localization.hpp"
 
 namespace {
 void Sound(int id) {
@@ -118,7 +119,7 @@ void tocakSrece::StaoJeTocak() {
     if (!holderNagrada.empty() && holderNagrada[0]) {
         engine::Transform* h = holderNagrada[0];
         if (h->childCount() > 1)
-            if (auto* t = h->GetChild(1)->gameObject().GetComponent<engine::TextMesh>()) t->text = std::to_string(amount);
+            if (auto* t = h->GetChild(1)->gameObject().GetComponent<engine::TextMesh>()) Localization::ShowOn(*t, std::to_string(amount));
         h->gameObject().SetActive(true);
     }
     CoinsController* wallet = ControlCoins ? ControlCoins->gameObject().GetComponent<CoinsController>() : nullptr;

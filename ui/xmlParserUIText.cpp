@@ -108,7 +108,7 @@ void xmlParserUIText::PromeniJezik() {
         // The table itself is flattened: later texts of the same entry see it so.
         if (t.flatTheText) Flatten(entry);
         if (auto* mesh = MeshOf(t))
-            Localization::ShowOn(*mesh, t.wrapColumns > 0 ? ui::WrapToColumns(entry, t.wrapColumns) : entry, language);
+            Localization::ShowOn(*mesh, t.wrapColumns > 0 ? ui::WrapToColumns(entry, t.wrapColumns, language) : entry, language);
     }
 }
 
@@ -161,6 +161,6 @@ void xmlParserUIText_too_tired::PromeniJezik() {
         if (std::size_t(i) < entries.size()) sentences.push_back(entries.texts[std::size_t(i)]);
     // Every line is shaped on its own, so each Arabic sentence keeps its own order.
     std::string shown = Sentences(sentences, language);
-    if (texts.front().wrapColumns > 0) shown = ui::WrapToColumns(shown, texts.front().wrapColumns);
+    if (texts.front().wrapColumns > 0) shown = ui::WrapToColumns(shown, texts.front().wrapColumns, language);
     if (auto* mesh = MeshOf(texts.front())) Localization::ShowOn(*mesh, shown, language);
 }

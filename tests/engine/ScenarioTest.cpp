@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +47,42 @@ int RunBinary(const std::string& args, std::string* errOut = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The test scene's texts, one a line: path, text (line breaks escaped), and a
+// rectangle on the 540 x 960 screen that holds it where the scene puts it.
+void ExpectTextsAsDrawn(const std::string& dump) {
+    std::map<std::string, std::pair<std::string, std::array<long, 4>>> seen;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        const auto t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+        ASSERT_NE(t2, std::string::npos) << line;
+        std::array<long, 4> r{};
+        std::istringstream(line.substr(t2 + 1)) >> r[0] >> r[1] >> r[2] >> r[3];
+        seen[line.substr(0, t1)] = {line.substr(t1 + 1, t2 - t1 - 1), r};
+    }
+    ASSERT_TRUE(seen.count("Title")) << dump;
+    ASSERT_TRUE(seen.count("Greetings")) << dump;
+    EXPECT_EQ(seen["Title"].first, "Vellop");
+    EXPECT_NE(seen["Greetings"].first.find("\\n"), std::string::npos) << "line breaks are escaped";
+    for (const auto& [path, entry] : seen) {
+        const auto& r = entry.second;
+        SCOPED_TRACE(path);
+        EXPECT_GT(r[2], 0);
+        EXPECT_GT(r[3], 0);
+        EXPECT_GE(r[0], 0);
+        EXPECT_LE(r[0] + r[2], 540);
+        EXPECT_GE(r[1], 0);
+        EXPECT_LE(r[1] + r[3], 960);
+    }
+    // The title sits above the tap counter, which sits above the greetings; the
+    // greetings' three lines of 22-pixel letters stand taller than three such letters.
+    EXPECT_LT(seen["Title"].second[1] + seen["Title"].second[3], seen["TapLabel"].second[1] + 1);
+    EXPECT_LT(seen["TapLabel"].second[1], seen["Greetings"].second[1]);
+    EXPECT_GT(seen["Greetings"].second[3], 3 * 22);
+    EXPECT_LT(seen["Greetings"].second[3], 3 * 22 * 2);
+    // A centred text is centred on the screen's middle (the scene puts them at x = 0).
+    EXPECT_NEAR(seen["Title"].second[0] + seen["Title"].second[2] / 2.0, 270, 2);
+}
+
 TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
     TempDir dir;
     std::string script = ReadAll(fs::path(VELLOP_FIXTURES) / "scenario_every_command.txt");
@@ -53,6 +91,7 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
     };
     replace("PREFS_FILE", (dir.path / "prefs.txt").string());
     replace("OBJECTS_FILE", (dir.path / "objects.txt").string());
+    replace("TEXTS_FILE", (dir.path / "texts.txt").string());
     std::ofstream(dir.path / "script.txt") << script;
 
     std::string err;
@@ -69,6 +108,7 @@ TEST(ScenarioBinary, RunsEveryCommandAndLeavesTheStoreCommitted) {
     EXPECT_NE(objects.find("Main Camera\n"), std::string::npos);
     EXPECT_NE(objects.find("Pet\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir.path / "data" / "prefs.sqlite"));
+    ExpectTextsAsDrawn(ReadAll(dir.path / "texts.txt"));
 
     // The store was committed at quit: a second run sees the values.
     std::ofstream(dir.path / "check.txt") << "expect-pref testSceneTaps == 13\nexpect-pref volume == 0.25\n";

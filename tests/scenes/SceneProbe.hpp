@@ -13,7 +13,7 @@
 #include "engine/RenderList.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 
 namespace scenetest {
 

@@ -2,7 +2,7 @@
 // glyphs: the faces found cover its Arabic, Japanese, Korean and Chinese.
 #include <gtest/gtest.h>
 
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 #include "services/LocalizationManager.hpp"
 
 namespace {

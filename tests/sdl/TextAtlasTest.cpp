@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 #include "tests/sdl/TextTestSupport.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/backend/sdl/text/LanguageHint.hpp"
-#include "engine/backend/sdl/text/TextEngine.hpp"
-#include "engine/backend/sdl/text/Utf8.hpp"
+#include "engine/text/LanguageHint.hpp"
+#include "engine/text/TextEngine.hpp"
+#include "engine/text/Utf8.hpp"
 #include "tests/sdl/TextTestSupport.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 
 namespace texttest {
 

@@ -44,8 +44,11 @@ struct MapScreen : dialogtest::HouseWithHub {
     std::string Caption() { return map().unlockText->text; }
     float ContentY() { return map().mapContent->localPosition().y; }
     engine::Vec3 FigureOn(int level) {
+        // Beside its button, away from the next one.
         engine::Vec3 b = map().MapButtons->GetChild(level)->localPosition();
-        return {b.x, b.y + LevelInfoMap::kFigureLift, map().JumpingVellop->localPosition().z};
+        const float nextX = map().MapButtons->GetChild(level + 1)->localPosition().x;
+        const float side = nextX > b.x ? -LevelInfoMap::kFigureSide : LevelInfoMap::kFigureSide;
+        return {b.x + side, b.y + LevelInfoMap::kFigureLift, map().JumpingVellop->localPosition().z};
     }
     void Walk(int maxFrames = 3000) {
         for (int i = 0; i < maxFrames && map().characterMoving; ++i) e.Frame(1.0 / 60);

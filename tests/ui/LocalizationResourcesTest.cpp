@@ -22,6 +22,7 @@ const Folder kFolders[] = {
     {"Lokalizacija/Interfejs/", TextIds::kInterfaceEntries},
     {"Lokalizacija/Notifikacije/", 23},
     {"Lokalizacija/MiniGamesExternal/", 11},
+    {"Lokalizacija/MiniIgrice/", 38},
 };
 
 std::optional<Localization::Entries> Load(const Folder& f, std::string_view language) {

@@ -133,6 +133,33 @@ TEST(SettingsScreen, TheConsentRowNeedsAFormAndAPlayerInTheConsentRegions) {
     }
 }
 
+// Hidden rows leave no gap: with no cloud save the consent row comes straight after
+// the save row, one row's step below it, inside the list; with a cloud save the load
+// row takes that place and the consent row the next.
+TEST(SettingsScreen, ShownRowsCloseUpOverHiddenOnes) {
+    for (bool cloudSave : {false, true}) {
+        SCOPED_TRACE(cloudSave);
+        coretest::InstalledGames service;
+        service.fake->authenticated = true;
+        if (cloudSave) service.fake->games["save1"].info.fileName = "save1";
+        Settings s;
+        s.e.Find("GooglePlay")->GetComponent<GPlayScript>()->Logovan = true;
+        s.screen()->consentFormAvailable = [] { return true; };
+        ConstSet::userFromGDPRcountries = true;
+        s.Open();
+        auto y = [&](engine::GameObject* row) { return row->transform().localPosition().y; };
+        const float step = y(&s.screen()->SaveButton->transform().parent()->GetChild(0)->gameObject()) -
+                           y(&s.screen()->SaveButton->transform().parent()->GetChild(1)->gameObject());
+        ASSERT_GT(step, 0);
+        ASSERT_EQ(s.screen()->LoadButton->activeSelf(), cloudSave);
+        const float below = y(s.screen()->SaveButton) - y(s.screen()->ManageConsentButton);
+        EXPECT_NEAR(below, cloudSave ? 2 * step : step, 1e-4f);
+        if (cloudSave) {
+            EXPECT_NEAR(y(s.screen()->SaveButton) - y(s.screen()->LoadButton), step, 1e-4f);
+        }
+    }
+}
+
 // The cloud rows follow the games service's answer: saving is offered whenever the
 // service is there (a player not signed in signs in first), loading only when a
 // cloud save exists.

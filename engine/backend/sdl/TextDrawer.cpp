@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 
 namespace engine::sdl {
 

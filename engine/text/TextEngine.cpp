@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/TextEngine.hpp"
+#include "engine/text/TextEngine.hpp"
 
 #include <utility>
 

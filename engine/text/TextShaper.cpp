@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/TextShaper.hpp"
+#include "engine/text/TextShaper.hpp"
 
 #include <algorithm>
 #include <cmath>

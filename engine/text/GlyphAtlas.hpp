@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/sdl/text/FontLibrary.hpp"
+#include "engine/text/FontLibrary.hpp"
 
 namespace engine::text {
 

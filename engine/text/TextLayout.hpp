@@ -9,7 +9,7 @@
 
 #include <hb.h>
 
-#include "engine/backend/sdl/text/FontLibrary.hpp"
+#include "engine/text/FontLibrary.hpp"
 
 namespace engine::text {
 

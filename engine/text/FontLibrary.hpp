@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/text/LanguageHint.hpp"
-#include "engine/backend/sdl/text/TextHandles.hpp"
+#include "engine/text/LanguageHint.hpp"
+#include "engine/text/TextHandles.hpp"
 
 namespace engine::text {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/sdl/text/FontLibrary.hpp"
-#include "engine/backend/sdl/text/GlyphAtlas.hpp"
-#include "engine/backend/sdl/text/TextBlit.hpp"
-#include "engine/backend/sdl/text/TextHandles.hpp"
-#include "engine/backend/sdl/text/TextLayout.hpp"
-#include "engine/backend/sdl/text/TextShaper.hpp"
+#include "engine/text/FontLibrary.hpp"
+#include "engine/text/GlyphAtlas.hpp"
+#include "engine/text/TextBlit.hpp"
+#include "engine/text/TextHandles.hpp"
+#include "engine/text/TextLayout.hpp"
+#include "engine/text/TextShaper.hpp"
 
 namespace engine::text {
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/LanguageHint.hpp"
+#include "engine/text/LanguageHint.hpp"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/TextBlit.hpp"
+#include "engine/text/TextBlit.hpp"
 
 #include <algorithm>
 #include <cmath>

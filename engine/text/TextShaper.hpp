@@ -7,10 +7,10 @@
 
 #include <fribidi.h>
 
-#include "engine/backend/sdl/text/FontLibrary.hpp"
-#include "engine/backend/sdl/text/TextHandles.hpp"
-#include "engine/backend/sdl/text/TextLayout.hpp"
-#include "engine/backend/sdl/text/Utf8.hpp"
+#include "engine/text/FontLibrary.hpp"
+#include "engine/text/TextHandles.hpp"
+#include "engine/text/TextLayout.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine::text {
 

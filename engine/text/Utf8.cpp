@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/Utf8.hpp"
+#include "engine/text/Utf8.hpp"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backend/sdl/text/GlyphAtlas.hpp"
-#include "engine/backend/sdl/text/TextLayout.hpp"
+#include "engine/text/GlyphAtlas.hpp"
+#include "engine/text/TextLayout.hpp"
 
 namespace engine::text {
 

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/FontLibrary.hpp"
+#include "engine/text/FontLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>

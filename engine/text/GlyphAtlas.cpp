@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text/GlyphAtlas.hpp"
+#include "engine/text/GlyphAtlas.hpp"
 
 #include <algorithm>
 #include <cmath>
