@@ -183,7 +183,7 @@ void ControlBubbles::RefreshPromotionTexts() {
                 Localization::ShowOn(*t, promotionTitle ? promotionTitle(pick) : Localization::GetText3(kFirstGameTitle + pick));
         if (parts->childCount() > 3)
             if (auto* t = parts->GetChild(3)->gameObject().GetComponentInChildren<engine::TextMesh>(true))
-                Localization::ShowOn(*t, Localization::GetText3(kInstallText));
+                Localization::ShowOn(*t, Localization::Capitals(Localization::GetText3(kInstallText)));
     }
 }
 
