@@ -11,6 +11,7 @@
 #include "rooms/KitchenMain.hpp"
 #include "rooms/KontrolaHraneNova.hpp"
 #include "rooms/LivingRoomMain.hpp"
+#include "rooms/PlateContentsWatch.hpp"
 #include "rooms/ProveraHranaNaTanjiru.hpp"
 #include "rooms/RoomFrame.hpp"
 #include "rooms/SkipSleepDialog.hpp"
@@ -92,6 +93,7 @@ void BuildKitchen(Engine& e, GameObject* kitchen) {
         auto* check = plate->AddComponent<ProveraHranaNaTanjiru>();
         check->tanjir = &holder->transform();
         check->prazno = empty;
+        plate->AddComponent<PlateContentsWatch>()->tanjir = &holder->transform();
     }
     GameObject* arrows = Object(e, "Strelice", {0, 0, -0.1f}, carouselObj);
     GameObject* left = Button(e, "StrelicaLevo", {-2.25f, -2.45f, 0}, arrows, "Food/arrow_left", {0.7f, 0.7f}, 16);

@@ -179,6 +179,25 @@ struct Kitchen : Room {
     }
 };
 
+TEST(Kitchen, AnEatenItemsPlateShowsItsEmptyMarkUntilTheItemComesBack) {
+    Kitchen h;
+    h.energy().m_kitchenEnergy = 50;
+    h.energy().m_bathRoomEnergy = 40;
+    auto mark = [&](int position) {
+        engine::Transform* plate = h.carousel().TanjiriHolderiHrane[std::size_t(
+            KontrolaHraneNova::PlateAt(h.carousel().stanjeTanjira, position))]->parent();
+        return plate->Find("Prazno")->gameObject().activeSelf();
+    };
+    h.Seconds(0.2);
+    for (int p = 0; p < 3; ++p) EXPECT_FALSE(mark(p)) << "plate " << p << " holds its item";
+    h.DropMiddle(0);
+    h.Seconds(0.1);
+    EXPECT_TRUE(mark(1)) << "the eaten item is gone from the middle plate";
+    EXPECT_FALSE(mark(0));
+    h.Seconds(0.6);
+    EXPECT_FALSE(mark(1)) << "the item came back";
+}
+
 TEST(Kitchen, FoodDroppedWithinReachIsEatenAndJustOutsideComesBack) {
     for (float offset : {0.84f, 0.85f}) {
         Kitchen h;
