@@ -31,6 +31,8 @@ public:
     // (or, after such a refusal, has gone on to record and talk back): the check is then
     // not spent but made again.
     bool refusedForListening() const { return refusedForListening_; }
+    // Whether the bubble check now running is one held back for the listening pet.
+    bool checkHeld() const { return checkHeld_; }
     void HideAllBubbles();
 
 protected:
