@@ -35,7 +35,7 @@ bool ConstSet::userIsChurn;
 std::string ConstSet::interstitial_or_rate;
 bool ConstSet::userFromGDPRcountries, ConstSet::highLtvDevice;
 bool ConstSet::hasVKapp, ConstSet::hasFBapp, ConstSet::hasTWapp, ConstSet::hasYTapp, ConstSet::hasINapp,
-    ConstSet::hasLNapp, ConstSet::hasVBapp, ConstSet::hasTGapp;
+    ConstSet::hasTMapp, ConstSet::hasLNapp, ConstSet::hasVBapp, ConstSet::hasTGapp;
 bool ConstSet::hasOskil, ConstSet::hasLunabel, ConstSet::hasVinsy, ConstSet::hasPirra, ConstSet::hasDablo;
 ConstSet::Ratio ConstSet::myRatio;
 std::string ConstSet::path, ConstSet::truePath;
@@ -77,7 +77,7 @@ void ConstSet::ResetToDefaults() {
     userFromGDPRcountries = true;
     highLtvDevice = false;
     hasVKapp = hasFBapp = hasTWapp = hasYTapp = hasINapp = true;
-    hasLNapp = hasVBapp = hasTGapp = false;
+    hasTMapp = hasLNapp = hasVBapp = hasTGapp = false;
     hasOskil = hasLunabel = hasVinsy = hasPirra = hasDablo = false;
     myRatio = Ratio::_9_16;
     path.clear();

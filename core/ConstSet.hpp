@@ -58,7 +58,7 @@ public:
     static std::string interstitial_or_rate;
     static bool userFromGDPRcountries, highLtvDevice;
     // Installed apps.
-    static bool hasVKapp, hasFBapp, hasTWapp, hasYTapp, hasINapp, hasLNapp, hasVBapp, hasTGapp;
+    static bool hasVKapp, hasFBapp, hasTWapp, hasYTapp, hasINapp, hasTMapp, hasLNapp, hasVBapp, hasTGapp;
     static bool hasOskil, hasLunabel, hasVinsy, hasPirra, hasDablo;
     // Presentation.
     static Ratio myRatio;

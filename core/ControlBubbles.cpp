@@ -15,6 +15,8 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
+#include "rooms/MicControlC.hpp"
+#include "rooms/slusanjeIsmaranje.hpp"
 #include "ui/Localization.hpp"
 
 namespace {
@@ -86,26 +88,41 @@ bool ControlBubbles::Showing(int index) const {
     return index >= 0 && index < kBubbleCount && Shown(Bubbles[std::size_t(index)]);
 }
 
-void ControlBubbles::ShowBubble(int kind) {
+bool ControlBubbles::PetOnlyListening() const {
+    if (!Shown(Obj4Listening)) return false;
+    if (ConstSet::isSpeaking) return false;
+    if (auto* cycle = Obj4Listening->GetComponent<slusanjeIsmaranje>()) {
+        if (cycle->Prica) return false;
+        if (const MicControlC* mic = cycle->MikrofonSkripta)
+            if (mic->snima || mic->prestaoSnimanje) return false;
+    }
+    return true;
+}
+
+ControlBubbles::Answer ControlBubbles::Request(int kind) {
     if (kind < 0 || kind > int(type::NativeAd)) {
         engine::Log::Warning("bubbles: no bubble of kind ", kind);
-        return;
+        return Answer::Refused;
     }
-    if (EnergyControllerTutorial::isTutorial || Shown(Obj4Listening) || Shown(ObjStartAds)) return;
+    if (EnergyControllerTutorial::isTutorial || Shown(ObjStartAds)) return Answer::Refused;
     if (ConstSet::dialogActive || ConstSet::takingAShit || ConstSet::forbidBubble || ConstSet::bathingOn ||
         ConstSet::levelUpActive)
-        return;
-    if (!(Now() > time)) return;
+        return Answer::Refused;
+    // A listening pet takes no bubble: one that records or talks back is never
+    // interrupted, and a bubble over the listening pose would hide what it does.
+    if (!(Now() > time)) return Answer::Refused;
+    if (Shown(Obj4Listening)) return PetOnlyListening() ? Answer::Listening : Answer::Recording;
     time = Now() + kNeedGap;
     HideAllBubbles();
     PositionBubbles();
     if (kind == int(type::NativeAd)) {
         AdvertCheck();
-        return;
+        return Answer::Taken;
     }
     ConstSet::bubbleOn = true;
     Play(kBubbleSound);
     Show(kind);
+    return Answer::Taken;
 }
 
 void ControlBubbles::PositionBubbles() {
@@ -166,7 +183,7 @@ void ControlBubbles::RefreshPromotionTexts() {
                 Localization::ShowOn(*t, promotionTitle ? promotionTitle(pick) : Localization::GetText3(kFirstGameTitle + pick));
         if (parts->childCount() > 3)
             if (auto* t = parts->GetChild(3)->gameObject().GetComponentInChildren<engine::TextMesh>(true))
-                Localization::ShowOn(*t, Localization::GetText3(kInstallText));
+                Localization::ShowOn(*t, Localization::Capitals(Localization::GetText3(kInstallText)));
     }
 }
 

@@ -57,7 +57,13 @@ public:
     // The game bubble 6 promotes now (0..4), or -1.
     int currentPromotion = -1;
 
-    void ShowBubble(int bubbleType);
+    // What became of a bubble request: it passed the guards (and started the 7 s
+    // wait); it was refused; it was refused only because the pet is listening for a
+    // voice and has heard nothing yet; or only because the pet records or talks back.
+    // The last two start no wait, so the room may ask again once the cycle is over.
+    enum class Answer { Taken, Refused, Listening, Recording };
+    Answer Request(int bubbleType);
+    void ShowBubble(int bubbleType) { Request(bubbleType); }
     void HideAllBubbles();
     // Writes the promoted game's title and install label again (after a language change).
     void RefreshPromotionTexts();
@@ -67,6 +73,8 @@ public:
     // The position for a room and growth stage; (0, 0, 0) outside 0..3 and 1..6.
     engine::Vec3 PositionFor(int room, int size) const;
     bool Showing(int index) const;
+    // The listening object is up but has heard nothing yet: neither recording nor talking.
+    bool PetOnlyListening() const;
 
 private:
     void PositionBubbles();

@@ -354,6 +354,13 @@ void LevelController::LevelUp(int lvl) {
     } else {
         Reward(lvl);
     }
+    StopTask("AutoSaveAfterReward");
+    StartTask("AutoSaveAfterReward", AutoSaveAfterReward());
+}
+
+engine::Task LevelController::AutoSaveAfterReward() {
+    do co_await engine::NextFrame();
+    while (ConstSet::levelUpActive || ConstSet::dialogActive);
     AutoSave();
 }
 

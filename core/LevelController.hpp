@@ -109,6 +109,9 @@ public:
 private:
     engine::Task FillLevel(Standing s, bool levelUpPending);
     engine::Task FinishStarAnim();
+    // The cloud auto-save of a level-up waits until its screen (and a reward dialog
+    // after it) has paid the level's coins, so the saved pet has them.
+    engine::Task AutoSaveAfterReward();
     void ShowLevelAndXP(const Standing& s, bool levelUpPending);
     float ShownShareToEarn() const;
     // Closes the level-up when no screen opened to close it later.

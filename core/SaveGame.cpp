@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "core/AchCounter.hpp"
+#include "core/EnergyController.hpp"
 #include "core/Languages.hpp"
 #include "core/NrbfReader.hpp"
 #include "core/NrbfWriter.hpp"
@@ -195,6 +197,7 @@ std::optional<PlayerData> SaveGame::SaveTo(const fs::path& file) {
     // changes nothing, not even the stored play time.
     AtomicFile out(file);
     if (!out.ok()) return std::nullopt;
+    StoreLiveState();
     PlayerData data;
     data.Setuj_Podatke();
     const auto bytes = Storable(data, file.string());
@@ -360,7 +363,14 @@ bool SaveGame::ReadFile(const fs::path& file, bool& missing) {
     return true;
 }
 
+void SaveGame::StoreLiveState() {
+    if (engine::GameObject* g = engine().Find("EnergyControler"))
+        if (auto* bars = g->GetComponent<EnergyController>()) bars->SaveEnergies();
+    if (AchCounter::instance && AchCounter::instance->isActiveAndEnabled()) AchCounter::instance->Store();
+}
+
 std::vector<uint8_t> SaveGame::GetPlayerData() {
+    StoreLiveState();
     PlayerData data;
     data.Setuj_Podatke();
     // Bytes the reader would refuse are worth nothing to the cloud save either.

@@ -99,6 +99,9 @@ private:
     void LoadSlotMessage(int slot) { Load(slot); }
     // The snapshot written, or nullopt when nothing was.
     std::optional<PlayerData> SaveTo(const std::filesystem::path& file);
+    // A snapshot is made from the preferences: the live bars and achievement progress,
+    // which their owners store only at pause, quit or switch-off, go there first.
+    void StoreLiveState();
     bool LoadFrom(const std::filesystem::path& file);
     // Reads the file into loadovani_podaci; false when it is missing or bad.
     bool ReadFile(const std::filesystem::path& file, bool& missing);

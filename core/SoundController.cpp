@@ -90,7 +90,9 @@ engine::AudioSource* SoundController::Source(int id) {
     engine::AudioSource* s = id < int(Sounds.size()) ? Sounds[std::size_t(id)] : nullptr;
     if ((!s || !s->clip) && !warned_[std::size_t(id)]) {
         warned_[std::size_t(id)] = true;
-        engine::Log::Warning("sound bank: no clip for sound ", id);
+        // Callers pass only ids the bank holds: one without a clip is a call that found
+        // no receiver (logged with it), and a strict run fails on it.
+        engine().RecordMissedCall("no clip", "sound " + std::to_string(id), "PlaySound");
     }
     return s && s->clip ? s : nullptr;
 }

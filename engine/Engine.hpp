@@ -32,7 +32,8 @@ namespace engine {
 
 // A call by name that found nothing to land on. Kinds: "no receiver" (a shown object took
 // no such message), "no object" (a message to a name nothing shown carries), "no lookup"
-// (a look-up whose caller needed the object), "no scene" (a load of an unregistered index).
+// (a look-up whose caller needed the object), "no scene" (a load of an unregistered index),
+// "no clip" (a sound asked for by an id its bank has no clip for).
 struct MissedCall {
     std::string kind;
     std::string target;  // the object's name, or the scene's index

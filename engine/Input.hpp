@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, A, D, Count };
+enum class KeyCode { Escape, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, A, D, S, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -39,6 +39,7 @@ public:
     bool playOnAwake = true;
     int sortingOrder = 0;
     int sortingLayer = 0;        // drawn before sortingOrder is compared
+    bool rendererEnabled = true; // false: simulated but not drawn
     // Collisions: a particle that moves into a collider on a shown object in one of
     // these layers reports OnParticleCollision to that object's components and dies.
     // With collideInPlane the test ignores depth, as for a flat 2D scene.

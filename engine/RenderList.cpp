@@ -18,6 +18,7 @@ void RenderList::Walk(const GameObject* g) {
     for (const auto& c : g->components()) {
         RenderKind k = c->renderKind();
         if (k == RenderKind::None || !c->isActiveAndEnabled()) continue;
+        if (k == RenderKind::Particles && !static_cast<const ParticleSystem*>(c.get())->rendererEnabled) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
         else shown_.push_back({c.get(), layerBit});
     }

@@ -580,7 +580,13 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
         auto mark = marks_.find(w[0]);
         if (mark == marks_.end()) return "expect-pref-change: " + w[0] + " was not marked (mark-pref)";
         double delta;
-        if (!ParseDouble(w[2], delta)) return "expect-pref-change needs KEY OP NUMBER";
+        if (!ParseDouble(w[2], delta)) {
+            // A marked key in place of the number: the change must be what that key held
+            // when it was marked (a wallet that grows by the pool a run filled).
+            auto by = marks_.find(w[2]);
+            if (by == marks_.end()) return "expect-pref-change needs KEY OP NUMBER, or OP a marked KEY";
+            delta = by->second;
+        }
         bool known = false;
         double now = 0;
         const bool present = NumericPref(w[0], now);

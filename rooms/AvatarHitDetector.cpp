@@ -62,6 +62,9 @@ void AvatarHitDetector::Update() {
 
 void AvatarHitDetector::Press() {
     tempTransform = nullptr;
+    // The bathroom carries the pet to the toilet: a press on the pet there is the
+    // bathroom's, and carrying must neither tickle it nor count as a swipe.
+    if (ConstSet::activeRoomIndex == int(ConstSet::Rooms::BathRoom)) return;
     engine::GameObject* area = AreaUnderPointer();
     if (!area) return;
     fingerDown = true;

@@ -227,7 +227,8 @@ void KitchenMain::ChooseBubble() {
     if (ConstSet::isSick) kind = int(ControlBubbles::type::Sick);
     else if (ConstSet::canPiss) kind = int(ControlBubbles::type::Piss);
     if (kind < 0) return;
-    if (selectedFood) {
+    // A check held back for the listening pet has put the item back already.
+    if (selectedFood && !checkHeld()) {
         Return();
         selectedFood->gameObject().SetActive(true);
     }

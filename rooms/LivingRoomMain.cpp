@@ -90,7 +90,12 @@ int LivingRoomMain::NeedBubble() {
 void LivingRoomMain::CheckAndShowBubble() {
     const bool needTurn = nat_bubble;
     nat_bubble = !nat_bubble;
-    ShowBubble(needTurn ? NeedBubble() : int(BubbleType::NativeAd));
+    const int kind = needTurn ? NeedBubble() : int(BubbleType::NativeAd);
+    if (kind == int(BubbleType::NativeAd) && ControlBubbles)
+        if (auto* b = ControlBubbles->gameObject().GetComponent<::ControlBubbles>()) b->bedroomNativeAd = false;
+    ShowBubble(kind);
+    // A check the listening pet refused comes again with the same turn.
+    if (refusedForListening()) nat_bubble = needTurn;
 }
 
 void LivingRoomMain::HideBubble() { HideAllBubbles(); }

@@ -10,6 +10,7 @@
 
 void RoomFrame::OnEnable() {
     HideAllBubbles();
+    checkHeld_ = false;
     if (RearmBubblesOnShow()) checkTimeForBubbles = 0;
     if (ControlRoomDecor) ui::CallByName(&ControlRoomDecor->gameObject(), "SetNewElementsBadgeMainInterface");
 }
@@ -22,7 +23,14 @@ void RoomFrame::Update() {
 
 void RoomFrame::ShowBubble(int bubbleType) {
     if (!ControlBubbles) return;
-    if (auto* b = ControlBubbles->gameObject().GetComponent<::ControlBubbles>()) b->ShowBubble(bubbleType);
+    if (auto* b = ControlBubbles->gameObject().GetComponent<::ControlBubbles>())
+        switch (b->Request(bubbleType)) {
+            case ::ControlBubbles::Answer::Listening: refusedForListening_ = true; break;
+            // A check held back while the pet listened waits on through the recording
+            // and the talking back; one that finds the pet already recording is spent.
+            case ::ControlBubbles::Answer::Recording: refusedForListening_ = checkHeld_; break;
+            default: refusedForListening_ = false; break;
+        }
 }
 
 void RoomFrame::HideAllBubbles() {
@@ -58,6 +66,10 @@ void RoomFrame::BubbleTimer() {
         checkTimeForBubbles = now + kFirstCheckDelay;
         return;
     }
+    refusedForListening_ = false;
     ChooseBubble();
-    checkTimeForBubbles = now + stepForBubblesCheck;
+    // A pet that only listens for a voice takes no bubble yet, but the check is not
+    // spent: it is made again on the next frame, so the bubble comes as the cycle ends.
+    checkHeld_ = refusedForListening_;
+    checkTimeForBubbles = checkHeld_ ? now : now + stepForBubblesCheck;
 }

@@ -27,6 +27,12 @@ public:
 
     // Thought-bubble service calls, skipped without one.
     void ShowBubble(int bubbleType);
+    // Whether the last bubble request was refused only because the pet was listening
+    // (or, after such a refusal, has gone on to record and talk back): the check is then
+    // not spent but made again.
+    bool refusedForListening() const { return refusedForListening_; }
+    // Whether the bubble check now running is one held back for the listening pet.
+    bool checkHeld() const { return checkHeld_; }
     void HideAllBubbles();
 
 protected:
@@ -48,4 +54,6 @@ protected:
 
 private:
     ui::TapPicker picker_;
+    bool refusedForListening_ = false;
+    bool checkHeld_ = false;  // the last check was refused for listening and comes again
 };

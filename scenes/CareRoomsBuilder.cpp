@@ -11,6 +11,7 @@
 #include "rooms/KitchenMain.hpp"
 #include "rooms/KontrolaHraneNova.hpp"
 #include "rooms/LivingRoomMain.hpp"
+#include "rooms/PlateContentsWatch.hpp"
 #include "rooms/ProveraHranaNaTanjiru.hpp"
 #include "rooms/RoomFrame.hpp"
 #include "rooms/SkipSleepDialog.hpp"
@@ -77,7 +78,8 @@ void BuildKitchen(Engine& e, GameObject* kitchen) {
         GameObject* plate = Object(e, "Tanjir" + std::to_string(p), plates->places[std::size_t(p)], carouselObj);
         Sprite(Object(e, "Plate", {0, -0.3f, 0.05f}, plate), "Food/plate", {1.45f, 0.55f}, Color::White(), 13);
         GameObject* holder = Object(e, "TanjirHolder" + std::to_string(p), {0, 0.12f, 0}, plate);
-        GameObject* panel = Object(e, "LabelPanel", {0.5f, -0.45f, -0.05f}, plate);
+        // The count sits by the item, clear of the HUD buttons under the side plates.
+        GameObject* panel = Object(e, "LabelPanel", {0.55f, 0.2f, -0.05f}, plate);
         GameObject* badge = Object(e, "Badge", {0, 0, 0}, panel);
         Sprite(badge, "Food/count_badge", {0.42f, 0.42f}, Color::White(), kItemOrder + 1);
         carousel->brojHraneNaTanjiru[std::size_t(p)] =
@@ -92,6 +94,7 @@ void BuildKitchen(Engine& e, GameObject* kitchen) {
         auto* check = plate->AddComponent<ProveraHranaNaTanjiru>();
         check->tanjir = &holder->transform();
         check->prazno = empty;
+        plate->AddComponent<PlateContentsWatch>()->tanjir = &holder->transform();
     }
     GameObject* arrows = Object(e, "Strelice", {0, 0, -0.1f}, carouselObj);
     GameObject* left = Button(e, "StrelicaLevo", {-2.25f, -2.45f, 0}, arrows, "Food/arrow_left", {0.7f, 0.7f}, 16);
@@ -180,7 +183,8 @@ void BuildBathroom(Engine& e, GameObject* bath) {
     room->SoapHolder = &soapHolder->transform();
     room->Soap = soap;
 
-    GameObject* scrub = Button(e, "ScrubRoomIcon", {2.15f, 0.45f, -0.6f}, bath, "Bath/scrub_icon", {0.85f, 0.85f}, 19);
+    // On the wall between the shower and the toilet, clear of every toilet design and of the bubbles.
+    GameObject* scrub = Button(e, "ScrubRoomIcon", {0.2f, 1.95f, -0.6f}, bath, "Bath/scrub_icon", {0.85f, 0.85f}, 19);
     room->ScrubRoomIcon = &scrub->transform();
     // While the pet is carried to the toilet nothing else in the room takes a tap.
     GameObject* blocker = Object(e, "ColliderForbidClick", {0, 0, -3}, bath);

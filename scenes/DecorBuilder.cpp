@@ -1,5 +1,6 @@
 #include "scenes/DecorBuilder.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
+#include "rooms/BathRoomMain.hpp"
 #include "rooms/PetParts.hpp"
 #include "rooms/RoomFrame.hpp"
 #include "scenes/HouseBuilder.hpp"
@@ -214,13 +216,21 @@ SpriteRenderer* LookOf(GameObject* design) {
     return nullptr;
 }
 
+// Each toilet design stands where the pet sits on it: the carried pet's seat moves by
+// design (the bathroom's table), so the design moves with it from the first one's place.
+Vec3 ToiletShift(int design) {
+    const auto& spots = BathRoomMain::kToiletSpots;
+    const engine::Vec2 seat = spots[std::size_t(std::clamp(design, 0, int(spots.size()) - 1))];
+    return {seat.x - spots[0].x, seat.y - spots[0].y, 0};
+}
+
 GameObject* Design(Engine& e, DesignKind kind, GameObject* holder, GameObject* model, int i,
                    const std::vector<CatalogueLayer>& layers) {
     const CatalogueLayer look = layers.empty() ? CatalogueLayer{} : layers.front();
     const Vec3 at = model ? model->transform().localPosition() : Vec3{};
     switch (kind) {
         case DesignKind::Toilet: {
-            GameObject* d = Object(e, "Toilet" + std::to_string(i), at, holder);
+            GameObject* d = Object(e, "Toilet" + std::to_string(i), at + ToiletShift(i), holder);
             Sprite(d, look.art, look.size, Color::White(), look.order);
             Hit(d, look.size);
             d->AddComponent<Animator>();
@@ -311,6 +321,8 @@ void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, Gam
                 for (auto& l : layers) l.position = model ? Vec2{model->transform().localPosition().x,
                                                                  model->transform().localPosition().y}
                                                           : l.position;
+                if (designs->kind == DesignKind::Toilet)
+                    for (auto& l : layers) l.position = l.position + ToiletShift(int(i)).xy();
                 category.elements[i].Object1 = i == 0 && model ? model : Design(e, designs->kind, holder, model, int(i),
                                                                                   content.art[c][i]);
                 category.elements[i].Object2 =

@@ -36,7 +36,12 @@ namespace {
 
 constexpr float kCategoryRow = 4.1f;
 constexpr float kBottomRow = -4.25f;
-constexpr Vec3 kWheelCentre{0, -4.3f, 0};
+// The colour wheel's band, and the centre of the arc its swatches turn on, below it.
+constexpr float kWheelBandY = 2.3f;
+constexpr float kWheelRadius = 6.6f;
+// In the bathroom the band sits on the empty wall under the towel, where the toilet
+// and the towel at the back stay in view.
+constexpr float kBathroomWheelBandY = -0.6f;
 constexpr int kOrder = 50;
 const Color kWhite = Color::White();
 
@@ -105,14 +110,16 @@ GameObject* SelectButton(Engine& e, GameObject* parent) {
     return b;
 }
 
-// The colour wheel over the top of the room: swatches on an arc about a centre below.
-SliderClickerRotational* Wheel(Engine& e, GameObject* parent, GameObject* owner, GameObject** band) {
-    *band = Object(e, "ForColoring", {0, 2.3f, 0.05f}, parent);
+// The colour wheel over the room: swatches on an arc about a centre below the band.
+SliderClickerRotational* Wheel(Engine& e, GameObject* parent, GameObject* owner, GameObject** band,
+                               float bandY = kWheelBandY) {
+    const Vec3 centre{0, bandY - kWheelRadius, 0};
+    *band = Object(e, "ForColoring", {0, bandY, 0.05f}, parent);
     Sprite(*band, "Dress/ui/wheel_band", {5.4f, 1.1f}, kWhite, kOrder);
     GameObject* panel = Object(e, "ColoringButtons", {}, parent);
-    GameObject* back = Object(e, "WheelBackground", {0, 2.3f, 0.02f}, panel);
+    GameObject* back = Object(e, "WheelBackground", {0, bandY, 0.02f}, panel);
     Hit(back, {5.4f, 1.2f});
-    GameObject* holder = Object(e, "Swatches", kWheelCentre, panel);
+    GameObject* holder = Object(e, "Swatches", centre, panel);
     for (int i = 0; i < 12; ++i) {
         GameObject* s = Object(e, "Swatch" + std::to_string(i), {}, holder);
         s->AddComponent<SphereCollider>()->radius = 0.33f;
@@ -125,7 +132,7 @@ SliderClickerRotational* Wheel(Engine& e, GameObject* parent, GameObject* owner,
     w->parent_od_dugmica = &holder->transform();
     w->pozadina_za_kliktanje = back;
     w->InterfejsSkripta = owner;
-    w->centerPoint = kWheelCentre;
+    w->centerPoint = centre;
     panel->SetActive(false);
     (*band)->SetActive(false);
     return w;
@@ -190,7 +197,7 @@ void Common(Engine& e, CatalogueScreen* s, GameObject* root, const std::vector<s
 
 template <class Screen>
 Built RoomScreen(Engine& e, const char* name, RoomCatalogue* cat, const std::vector<std::string>& folders,
-                 bool wheel) {
+                 bool wheel, float wheelY = kWheelBandY) {
     GameObject* root = Object(e, name, {0, 0, -1});
     root->SetActive(false);
     auto* s = root->AddComponent<Screen>();
@@ -199,7 +206,7 @@ Built RoomScreen(Engine& e, const char* name, RoomCatalogue* cat, const std::vec
     for (std::size_t c = 0; c < cat->catArray.size(); ++c)
         icons.push_back(IconOf(*cat, int(c), c < folders.size() ? folders[c] : std::string()));
     Common(e, s, root, icons);
-    if (wheel) s->coloringScript = Wheel(e, root, root, &s->forColoring);
+    if (wheel) s->coloringScript = Wheel(e, root, root, &s->forColoring, wheelY);
     return {root, s};
 }
 
@@ -229,7 +236,7 @@ void BuildDecorScreens(Engine& e, DecorRefs& d, const HouseRefs& house, const Hu
         RoomScreen<BathroomDecorInterface>(e, "BathroomDecorInterface", d.bathroom,
                                            Folders{"", "", "", d.bathroom->pathToResourcesFloor,
                                                    d.bathroom->pathToResourcesWall},
-                                           true),
+                                           true, kBathroomWheelBandY),
         RoomScreen<BedroomDecorInterface>(e, "BedroomDecorInterface", d.bedroom,
                                           Folders{"", "", "", d.bedroom->pathToResourcesFloor,
                                                   d.bedroom->pathToResourcesWall, d.bedroom->pathToResourcesSheets},

@@ -13,6 +13,7 @@
 #include "ui/CoinsHolderButton.hpp"
 #include "ui/EnergyButtons.hpp"
 #include "ui/MainInterfaceButton.hpp"
+#include "ui/RoomIconEffects.hpp"
 
 namespace scenes {
 
@@ -88,7 +89,15 @@ void RoomIcon(Engine& e, GameObject* hud, int i, const std::string& name, const 
     fill->marker = &bar->transform();
     fill->column = &column->transform();
     GameObject* wave = Object(e, "Wave", {0, 0, 0}, icon);
-    wave->AddComponent<Animator>();
+    auto* waveAnim = wave->AddComponent<Animator>();
+    GameObject* ring = Object(e, "Ring", {0, 0, -0.01f}, wave);
+    auto* ringSprite = Sprite(ring, "Hud/wave", {kIconSize * 1.1f, kIconSize * 1.1f}, {colour.r, colour.g, colour.b, 0.9f}, 23);
+    ring->SetActive(false);
+    auto* effects = icon->AddComponent<RoomIconEffects>();
+    effects->icon = icon->GetComponent<Animator>();
+    effects->labels = labels;
+    effects->wave = waveAnim;
+    effects->ring = ringSprite;
     Button(icon, B(i), {0.62f, 0.62f}, out);
     out.icons[std::size_t(i)] = &icon->transform();
     out.bars[std::size_t(i)] = &bar->transform();

@@ -37,6 +37,7 @@
 #include "scenes/SubscribeScreenBuilder.hpp"
 #include "scenes/SlotScreensBuilder.hpp"
 #include "ui/Localization.hpp"
+#include "ui/ScreenShot.hpp"
 #include "ui/TextIds.hpp"
 #include "services/GPlayAppReview.hpp"
 #include "services/GPlayScript.hpp"
@@ -80,6 +81,9 @@ void BuildMainScene(Engine& e) {
     BuildAdvertManager(e);
     Object(e, "GooglePlay", {})->AddComponent<GPlayScript>();
     Object(e, "GPlayAppReview", {})->AddComponent<GPlayAppReview>();
+#ifndef NDEBUG
+    Object(e, "ScreenShot", {})->AddComponent<ScreenShot>();
+#endif
     Object(e, "AchievementsCounter", {})->AddComponent<AchCounter>();
     Object(e, "SaveGame", {})->AddComponent<SaveGame>();
     BuildSoundBank(e);

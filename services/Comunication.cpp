@@ -552,7 +552,8 @@ bool* InstalledFlag(const std::string& app) {
     };
     static const Row rows[] = {
         {"Facebook", &ConstSet::hasFBapp}, {"Twitter", &ConstSet::hasTWapp},     {"vkontakte", &ConstSet::hasVKapp},
-        {"youtube", &ConstSet::hasYTapp},  {"instagram", &ConstSet::hasINapp},   {"line", &ConstSet::hasLNapp},
+        {"youtube", &ConstSet::hasYTapp},  {"instagram", &ConstSet::hasINapp},   {"tumblr", &ConstSet::hasTMapp},
+        {"line", &ConstSet::hasLNapp},
         {"viber", &ConstSet::hasVBapp},    {"telegram", &ConstSet::hasTGapp},    {"Oskil", &ConstSet::hasOskil},
         {"Lunabel", &ConstSet::hasLunabel}, {"Vinsy", &ConstSet::hasVinsy},      {"Pirra", &ConstSet::hasPirra},
         {"Dablo", &ConstSet::hasDablo},

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/ConstSet.hpp"
+#include "core/ControlBubbles.hpp"
 #include "core/Languages.hpp"
 #include "core/LevelController.hpp"
 #include "dressup/DressCharacter.hpp"
@@ -230,6 +231,63 @@ std::string Localization::GetText2(int i) { return Entry(pathToLocalizationFile,
 std::string Localization::GetText3(int i) {
     return Entry(pathToLocalizationFileExternalGames, Languages::Current(), i);
 }
+namespace {
+char32_t CapitalOf(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A pairs the capital first, except in the two runs that pair it second.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t(1);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    if (c >= 0x218 && c <= 0x21B) return c & ~char32_t(1);  // Romanian comma letters
+    if (c >= 0x1E00 && c <= 0x1EFF) return c & ~char32_t(1);  // Vietnamese and other accented Latin
+    if (c == 0x3C2) return 0x3A3;                               // final sigma
+    if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;              // Greek
+    if (c >= 0x3AC && c <= 0x3AF) return c == 0x3AC ? 0x386 : c - 0x25;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;  // Cyrillic
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+}  // namespace
+
+std::string Localization::Capitals(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool whole = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) {  // not UTF-8 here: the byte is kept as it is
+            out += text[i++];
+            continue;
+        }
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        AppendUtf8(out, CapitalOf(c));
+        i += n;
+    }
+    return out;
+}
+
 std::string Localization::getTextSpecial() { return GetText2(TextIds::kSpecial); }
 std::string Localization::getTextSpecial2() { return GetText2(TextIds::kSpecial2); }
 
@@ -373,7 +431,9 @@ void Localization::ChangeLanguage(std::string language) {
     HandNotificationTexts(NotifControler, notifications_);
     if (Subscription) Subscription->Localize(subscription_.texts, subscription_.scales);
     SetStaticStrings();
-    engine().SendMessageTo("ControlBubbles", "RefreshPromotionTexts");
+    // The bubbles are hidden while a panel (the language screen, say) is open: they are
+    // reached as they are, shown or not, so the promotion comes back in the new language.
+    if (auto* bubbles = engine().FindObjectOfType<ControlBubbles>(true)) bubbles->RefreshPromotionTexts();
 }
 
 void Localization::ChangeLanguageByIndex(int index) {

@@ -76,6 +76,10 @@ public:
     // (not shaped, "/n" kept, no scale) ----
     static std::string GetText2(int i);
     static std::string GetText3(int i);
+    // A text in capitals, for the labels drawn in capitals: the letters of the Latin,
+    // Greek and Cyrillic alphabets the languages use are raised; every other character
+    // (and a script without capitals) stays as it is.
+    static std::string Capitals(std::string_view text);
     static std::string getTextSpecial();   // interface entry 150
     static std::string getTextSpecial2();  // interface entry 149
 

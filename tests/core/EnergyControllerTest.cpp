@@ -447,7 +447,8 @@ TEST(Display, BarsAndLabelsFollowTheirValue) {
     engine::Transform* bar = m.energy().BarLiving;
     EXPECT_NEAR(bar->localPosition().y, 0.6f, 1e-4);
     m.energy().ChangeEnergyLivingRoom(5);
-    auto* label = m.e.Find("CommonInterfaceAndBubbles/HUD/LivingBut/Percentages/Label0")->GetComponent<engine::TextMesh>();
+    // The labels are written while hidden too (they show when the button is tapped).
+    auto* label = m.energy().IconAnimLiving->Find("Percentages/Label0")->gameObject().GetComponent<engine::TextMesh>();
     EXPECT_EQ(label->text, "65%");
     auto* wave = m.energy().waveLivingRoom->gameObject().GetComponent<engine::Animator>();
     m.e.Frame(1.0 / 60);

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "engine/AudioSource.hpp"
 #include "tests/rooms/PetStage.hpp"
 
@@ -10,13 +18,72 @@ namespace {
 engine::AudioSource& Src(int id) { return *SoundController::sc->Sounds[std::size_t(id)]; }
 double Len(int id) { return Src(id).clip->Length(); }
 
-TEST(SoundBank, EveryIdTheGameUsesHasAClip) {
+// The ids the game's code plays: read from its sources (the first argument of every call
+// that plays a sound of the bank, a number or a named constant) and from the animation
+// tables (the sound a clip plays), so a new call is checked without anyone listing it.
+struct PlayedIds {
+    std::map<int, std::string> ids;  // id -> where it is played first
+    std::vector<std::string> unknown;  // constants whose value was not found
+};
+
+PlayedIds ReadPlayedIds() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VELLOP_FIXTURES).parent_path().parent_path();
+    const std::regex declaration(R"(constexpr\s+int\s+([^;]+);)");
+    const std::regex constant(R"((k[A-Z]\w*)\s*=\s*(-?\d+)\s*(?:,|$))");
+    const std::regex call(R"(\b(?:PlaySound|PlayLoopSound|PlaySoundAfter|Play)\(\s*(k[A-Z]\w*|\d+)\s*[,)])");
+    const std::regex clipSound(R"#(\b(?:sound|soundIndex)="(\d+)")#");
+    std::map<std::string, std::string> files;
+    for (const char* dir : {"core", "rooms", "ui", "services", "dressup", "scenes", "minigames"})
+        for (const auto& f : fs::recursive_directory_iterator(root / dir))
+            if (f.is_regular_file() && (f.path().extension() == ".cpp" || f.path().extension() == ".hpp")) {
+                std::ifstream in(f.path());
+                files[fs::relative(f.path(), root).string()] = {std::istreambuf_iterator<char>(in), {}};
+            }
+    // A constant's value: from its own file (and its header) first, else from anywhere.
+    std::map<std::string, std::map<std::string, int>> byFile;
+    std::map<std::string, int> anywhere;
+    for (const auto& [name, text] : files)
+        for (std::sregex_iterator d(text.begin(), text.end(), declaration), end; d != end; ++d) {
+            const std::string list = (*d)[1];  // one or more "kName = value", comma-separated
+            for (std::sregex_iterator m(list.begin(), list.end(), constant); m != end; ++m) {
+                byFile[name][(*m)[1]] = std::stoi((*m)[2]);
+                anywhere.emplace((*m)[1], std::stoi((*m)[2]));
+            }
+        }
+    PlayedIds out;
+    for (const auto& [name, text] : files) {
+        const std::string header = name.substr(0, name.rfind('.')) + ".hpp";
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            const std::string arg = (*m)[1];
+            int id = -1;
+            if (std::isdigit(static_cast<unsigned char>(arg[0]))) id = std::stoi(arg);
+            else if (byFile[name].count(arg)) id = byFile[name][arg];
+            else if (byFile[header].count(arg)) id = byFile[header][arg];
+            else if (anywhere.count(arg)) id = anywhere[arg];
+            else out.unknown.push_back(name + ": " + arg);
+            if (id >= 0) out.ids.emplace(id, name);
+        }
+    }
+    for (const auto& f : fs::directory_iterator(root / "resources" / "Animations")) {
+        std::ifstream in(f.path());
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator m(text.begin(), text.end(), clipSound), end; m != end; ++m)
+            out.ids.emplace(std::stoi((*m)[1]), f.path().filename().string());
+    }
+    return out;
+}
+
+TEST(SoundBank, EveryIdTheCodePlaysHasAClip) {
+    const PlayedIds played = ReadPlayedIds();
+    EXPECT_TRUE(played.unknown.empty()) << "cannot tell which sound these play: " << ::testing::PrintToString(played.unknown);
+    // The reading works: the click, the bubble's sound and the growth screen's first sound.
+    for (int id : {0, 24, 55}) EXPECT_TRUE(played.ids.count(id)) << "sound " << id << " not found in the code";
     PetStage s;
-    const int ids[] = {0, 1, 2, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 21, 23, 24, 28, 30, 31, 33, 34, 38, 39, 40,
-                       44, 46, 53, 54, 57, 58, 59, 60, 94, 95, 96, 97, 98};
-    for (int id : ids) {
-        ASSERT_NE(SoundController::sc->Sounds[std::size_t(id)], nullptr) << id;
-        EXPECT_NE(Src(id).clip, nullptr) << id;
+    for (const auto& [id, where] : played.ids) {
+        ASSERT_LT(std::size_t(id), SoundController::sc->Sounds.size()) << id << " (" << where << ")";
+        ASSERT_NE(SoundController::sc->Sounds[std::size_t(id)], nullptr) << "sound " << id << ", played in " << where;
+        EXPECT_NE(Src(id).clip, nullptr) << "sound " << id << ", played in " << where;
     }
     for (int id : SoundController::kPetVoiceIds) EXPECT_NE(SoundController::sc->Sounds[std::size_t(id)], nullptr) << id;
     for (int id : {10, 18, 20, 23, 38, 39, 40, 53, 54, 60, 97}) EXPECT_TRUE(Src(id).loop) << id;
@@ -129,11 +196,13 @@ TEST(SoundBank, BankTableIsValidated) {
     EXPECT_FLOAT_EQ(rows[1].volume, 1.0f);
 }
 
-TEST(SoundBank, AnIdWithoutAClipPlaysNothingAndLogsOnce) {
+TEST(SoundBank, AnIdWithoutAClipPlaysNothingAndIsAMissedCallLoggedOnce) {
     PetStage s;
     int warnings = 0;
     auto old = engine::Log::SetSink([&](engine::LogLevel l, std::string_view m) {
-        if (l == engine::LogLevel::Warning && m.find("no clip for sound 32") != std::string_view::npos) warnings++;
+        if (l == engine::LogLevel::Warning && m.find("no clip") != std::string_view::npos &&
+            m.find("sound 32") != std::string_view::npos)
+            warnings++;
     });
     SoundController::sc->PlaySound(32);
     SoundController::sc->PlaySound(32);
@@ -141,6 +210,9 @@ TEST(SoundBank, AnIdWithoutAClipPlaysNothingAndLogsOnce) {
     SoundController::sc->PlayLoopSound(32);
     engine::Log::SetSink(old);
     EXPECT_EQ(warnings, 1);
+    int misses = 0;
+    for (const auto& m : s.e.missedCalls()) misses += m.kind == "no clip" && m.target == "sound 32";
+    EXPECT_EQ(misses, 1) << "a strict run fails on it";
 }
 
 }  // namespace

@@ -254,6 +254,7 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"restart -5\n", "line 1: restart takes SECONDS"},
         {"mark-pref nothing\n", "line 1: mark-pref: nothing holds no number"},
         {"set-pref a int 1\nexpect-pref-change a == 1\n", "line 2: expect-pref-change: a was not marked"},
+        {"set-pref a int 1\nmark-pref a\nexpect-pref-change a == b\n", "line 3: expect-pref-change needs KEY OP NUMBER"},
     };
     for (const Case& c : cases) {
         errors.clear();
@@ -321,6 +322,16 @@ TEST_F(RunnerFixture, ExpectPrefChangeComparesWithTheMarkedValue) {
     EXPECT_EQ(errors.find("line 3"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("line 4"), std::string::npos) << errors;
     EXPECT_NE(errors.find("line 7: expect-pref-change coins == 5 failed: changed by 10"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerFixture, ExpectPrefChangeComparesWithWhatAnotherMarkedKeyHeld) {
+    e.prefs().SetInt("coins", 100);
+    e.prefs().SetInt("pool", 7);
+    EXPECT_EQ(Run("mark-pref coins\nmark-pref pool\nset-pref pool int 0\nset-pref coins int 107\n"
+                  "expect-pref-change coins == pool\nset-pref coins int 106\nexpect-pref-change coins == pool\n"),
+              1);
+    EXPECT_EQ(errors.find("line 5"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 7: expect-pref-change coins == pool failed: changed by 6"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerFixture, PausedGameGetsNoFramesButTimeGoesBy) {

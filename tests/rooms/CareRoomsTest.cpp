@@ -5,6 +5,9 @@
 #include "core/ControlBubbles.hpp"
 #include "core/PrefsArrays.hpp"
 #include "core/StoredDate.hpp"
+#include "rooms/AnimController.hpp"
+#include "engine/Animator.hpp"
+#include "core/SoundController.hpp"
 #include "engine/TextMesh.hpp"
 #include "platform/Permissions.hpp"
 #include "rooms/BathRoomMain.hpp"
@@ -176,6 +179,25 @@ struct Kitchen : Room {
     }
 };
 
+TEST(Kitchen, AnEatenItemsPlateShowsItsEmptyMarkUntilTheItemComesBack) {
+    Kitchen h;
+    h.energy().m_kitchenEnergy = 50;
+    h.energy().m_bathRoomEnergy = 40;
+    auto mark = [&](int position) {
+        engine::Transform* plate = h.carousel().TanjiriHolderiHrane[std::size_t(
+            KontrolaHraneNova::PlateAt(h.carousel().stanjeTanjira, position))]->parent();
+        return plate->Find("Prazno")->gameObject().activeSelf();
+    };
+    h.Seconds(0.2);
+    for (int p = 0; p < 3; ++p) EXPECT_FALSE(mark(p)) << "plate " << p << " holds its item";
+    h.DropMiddle(0);
+    h.Seconds(0.1);
+    EXPECT_TRUE(mark(1)) << "the eaten item is gone from the middle plate";
+    EXPECT_FALSE(mark(0));
+    h.Seconds(0.6);
+    EXPECT_FALSE(mark(1)) << "the item came back";
+}
+
 TEST(Kitchen, FoodDroppedWithinReachIsEatenAndJustOutsideComesBack) {
     for (float offset : {0.84f, 0.85f}) {
         Kitchen h;
@@ -289,6 +311,41 @@ TEST(Bathroom, ThePetSitsOnTheToiletWhenLetGoCloseEnough) {
         EXPECT_EQ(h.energy().m_bathRoomEnergy, sits ? 50 : 10) << d;
         EXPECT_EQ(pet.localPosition().x, rest.x) << "back in its place after the toilet";
     }
+}
+
+TEST(Bathroom, CarryingThePetToTheToiletIsNeitherATickleNorASwipe) {
+    Bath h;
+    h.energy().m_bathRoomEnergy = 10;
+    h.energy().m_livingRoomEnergy = 50;
+    h.energy().CheckAll();
+    h.Seconds(0.1);
+    auto* anim = h.e.Find("Character")->GetComponent<engine::Animator>();
+    const std::size_t heardBefore = SoundController::sc->history().size();
+    const Vec3 from = h.At("Character");
+    h.Press(from);
+    ASSERT_TRUE(ConstSet::takingAShit);
+    // Held for a second (a tickle anywhere else), then brought up to the toilet quickly
+    // (a swipe anywhere else).
+    h.Seconds(1);
+    const Vec3 spot = h.room().positionForTakingADump;
+    for (int i = 1; i <= 12; ++i) h.Move(from + (Vec3{spot.x, spot.y, 0} - from) * (float(i) / 12));
+    h.Release({spot.x, spot.y, 0});
+    EXPECT_EQ(anim->GetInteger("idAnim"), int(AnimController::Toilet)) << "the toilet clip plays, not the spring";
+    h.Seconds(0.5);
+    EXPECT_EQ(anim->GetInteger("idAnim"), int(AnimController::Toilet));
+    EXPECT_EQ(h.energy().m_livingRoomEnergy, 50) << "no fun for being carried";
+    const auto& heard = SoundController::sc->history();
+    for (std::size_t i = heardBefore; i < heard.size(); ++i)
+        EXPECT_NE(heard[i].id, AnimController::kLaughterLoopSound) << "the pet laughed while carried";
+    h.Seconds(3);
+    EXPECT_EQ(h.energy().m_bathRoomEnergy, 50);
+    // Out of the bathroom, holding the pet still tickles it.
+    h.nav().ActivateLivingRoom();
+    h.Seconds(1);
+    h.Press(h.At("Character"));
+    h.Seconds(1.6);
+    h.Release(h.At("Character"));
+    EXPECT_GT(h.energy().m_livingRoomEnergy, 50);
 }
 
 TEST(Bathroom, TheBathCompletesOnlyInItsOrder) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/StoredDate.hpp"
+#include "core/ControlBubbles.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "tests/ui/HouseFixture.hpp"
 
@@ -55,6 +56,23 @@ TEST(LivingRoom, TheNeedTurnPicksTheMostPressingNeed) {
         EXPECT_EQ(LivingRoomMain::NeedBubble(), c.bubble);
     }
     ConstSet::ResetToDefaults();
+}
+
+TEST(LivingRoom, ItsAdvertTurnTakesBackTheBedroomsStayingAdvert) {
+    House h;
+    auto* cb = h.e.FindObjectOfType<ControlBubbles>(true);
+    // The bedroom asked for a sleeping pet's advert bubble, which stays until tapped; the
+    // living room's own advert bubble must hide itself again.
+    cb->bedroomNativeAd = true;
+    LivingRoomMain& lr = Living(h);
+    lr.nat_bubble = true;  // a need turn with no need: the advert bubble
+    h.Seconds(2.5);
+    ASSERT_FALSE(lr.nat_bubble) << "the first check ran";
+    EXPECT_FALSE(cb->bedroomNativeAd);
+    cb->bedroomNativeAd = true;
+    h.Seconds(10);
+    ASSERT_TRUE(lr.nat_bubble) << "the advert turn ran";
+    EXPECT_FALSE(cb->bedroomNativeAd);
 }
 
 TEST(LivingRoom, GameConsoleOpensTheMiniGamesOrTheTooSickDialog) {

@@ -205,6 +205,19 @@ TEST(CloudSave, AutoSaveTakesTheLiveBarsNotTheLastStoredOnes) {
     EXPECT_EQ(h.Committed(0).EnergyLiving, 20);
 }
 
+TEST(CloudSave, ASaveHoldsTheAchievementProgressMadeSinceTheGameStarted) {
+    House h(true, [] { PlayerPrefs::DeleteKey("progresiAchievementa"); });
+    // A bath counted since the start: the counter keeps it until it is paused or closed.
+    h.e.SendMessageTo("AchievementsCounter", "OkupaoZecicu");
+    h.e.SendMessageTo("GooglePlay", "AutoSave");
+    h.Seconds(0.1);
+    ASSERT_EQ(h.service.fake->commits.size(), 1u);
+    const PlayerData saved = h.Committed(0);
+    ASSERT_TRUE(saved.progresiAchievementa.has_value());
+    ASSERT_GE(saved.progresiAchievementa->size(), 33u);
+    for (int slot : {29, 30, 32}) EXPECT_EQ(saved.progresiAchievementa->at(std::size_t(slot)), 1) << slot;
+}
+
 TEST(CloudSave, AfterALoadAutoSavesOpenTheLoadedGame) {
     Bare b;
     b.service.fake->authenticated = true;
@@ -351,12 +364,27 @@ TEST(CloudFolder, ALevelUpWhileSignedInAutoSavesIntoTheFolder) {
         h.energy().ChangeEnergyLivingRoom(25);
         h.Seconds(2);
         ASSERT_EQ(ConstSet::level, 2);
+        ASSERT_TRUE(ConstSet::levelUpActive);
+        EXPECT_FALSE(desktop->cloud().Read("Autosave").has_value()) << "saved before the level's reward was paid";
+        // The player leaves the level-up screen once it lets them, which pays the reward.
+        const int before = PlayerPrefs::GetInt("coinsCount", 0);
+        for (int i = 0; i < 20 * 60 && ConstSet::levelUpActive; ++i) {
+            h.e.input().QueueKey(engine::KeyCode::Escape, true);
+            h.e.Frame(kFrame);
+            h.e.input().QueueKey(engine::KeyCode::Escape, false);
+            h.e.Frame(kFrame);
+        }
+        ASSERT_FALSE(ConstSet::levelUpActive);
+        const int paid = PlayerPrefs::GetInt("coinsCount", 0);
+        ASSERT_EQ(paid, before + ConstSet::coinsForNextLevel);
+        h.Seconds(0.5);
         auto game = desktop->cloud().Read("Autosave");
         ASSERT_TRUE(game.has_value());
         EXPECT_EQ(game->info.description.rfind("Autosave Level : 2 at 2026-05-01 10:00:0", 0), 0u) << game->info.description;
         auto record = SaveGame::Decode(game->bytes, "test");
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->lvl_igraca, 2);
+        EXPECT_EQ(record->coinsCount, paid) << "the saved pet has the level's coins";
     }
     platform::GamesService::SetCurrent(std::make_shared<platform::FakeGamesService>());
 }

@@ -87,6 +87,8 @@ TEST(NativeMessages, EachNativeEntryPointActsOnItsOneTextArgument) {
         {"UcitajGlavnuScenu", "x", "", nullptr, [](Hub& h, Named*) { return std::to_string(h.prefs().GetInt("Sesija")); }, "1"},
         {"PodesavamAkoImaInstalirane", "Facebook", "", [](Hub&) { ConstSet::hasFBapp = false; }, [](Hub&, Named*) { return Flag(ConstSet::hasFBapp); }, "on"},
         {"PodesavamAkoImaInstalirane", "facebook", "", [](Hub&) { ConstSet::hasFBapp = false; }, [](Hub&, Named*) { return Flag(ConstSet::hasFBapp); }, "off"},
+        {"PodesavamAkoImaInstalirane", "tumblr", "", [](Hub&) { ConstSet::hasTMapp = false; }, [](Hub&, Named*) { return Flag(ConstSet::hasTMapp); }, "on"},
+        {"PodesavamAkoNemaInstalirane", "tumblr", "", [](Hub&) { ConstSet::hasTMapp = true; }, [](Hub&, Named*) { return Flag(ConstSet::hasTMapp); }, "off"},
         {"PodesavamAkoNemaInstalirane", "Pirra", "", [](Hub&) { ConstSet::hasPirra = true; }, [](Hub&, Named*) { return Flag(ConstSet::hasPirra); }, "off"},
         {"PodesavamAkoNemaInstalirane", "Dablo", "ShareButtons", nullptr, [](Hub&, Named* n) { return n->got.at(0); }, "reorder"},
         {"PrikaziPrviDijalog", "microphone", "", nullptr, [](Hub& h, Named*) { return Flag(h.e.Find("Mic1") != nullptr); }, "on"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ConstSet.hpp"
+#include "core/ControlBubbles.hpp"
 #include "core/Languages.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
@@ -8,6 +9,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
+#include "tests/ui/HouseFixture.hpp"
 #include "tests/ui/LocalizationTestSupport.hpp"
 #include "ui/LanguageFullScreenInterface.hpp"
 #include "ui/Localization.hpp"
@@ -199,6 +201,36 @@ TEST(PanelTexts, TheTooTiredDialogJoinsItsFourSentences) {
     EXPECT_EQ(xmlParserUIText_too_tired::Sentences(s, "Nemacki"), "Zu müde. Balken leer. Schlafen! Dann spielen!");
     const std::vector<std::string> a = {"أ", "ب", "ت", "ث"};
     EXPECT_EQ(xmlParserUIText_too_tired::Sentences(a, "Arapski"), "أ \n ب \n ت \n ث");
+}
+
+// In the house: the language screen hides the pet and its bubbles, and a language
+// chosen there still reaches the promotion bubble, with no call missing its receiver.
+TEST(LanguageScreen, AChangeInTheHouseReachesTheHiddenPromotionBubble) {
+    housetest::House h;
+    auto* cb = h.e.FindObjectOfType<ControlBubbles>(true);
+    cb->nativeAdLoaded = false;
+    ASSERT_EQ(cb->Request(int(ControlBubbles::type::NativeAd)), ControlBubbles::Answer::Taken);
+    h.Seconds(0.5);
+    ASSERT_TRUE(cb->Showing(ControlBubbles::kPromotion));
+    auto label = [&] {
+        engine::Transform* parts = cb->Bubbles[ControlBubbles::kPromotion]->transform().GetChild(0);
+        return parts->GetChild(3)->gameObject().GetComponentInChildren<engine::TextMesh>(true)->text;
+    };
+    EXPECT_EQ(label(), "INSTALL");
+    h.nav().FullScreenSettings();
+    h.nav().FullScreenLanguage();
+    h.Seconds(0.3);
+    ASSERT_EQ(h.e.Find("ControlBubbles"), nullptr) << "hidden under the panel";
+    h.e.ClearMissedCalls();
+    auto* screen = h.e.FindObjectOfType<LanguageFullScreenInterface>(true);
+    const engine::Vec3 at = engine::Camera::main()->WorldToScreenPoint(screen->rows[3]->transform().position());
+    h.e.input().QueuePress({at.x, at.y});
+    h.e.Frame(1.0 / 60);
+    h.e.input().QueueRelease({at.x, at.y});
+    h.e.Frame(1.0 / 60);
+    EXPECT_EQ(PlayerPrefs::GetString("language"), "Nemacki");
+    for (const auto& m : h.e.missedCalls()) ADD_FAILURE() << m.kind << ": " << m.what << " to " << m.target;
+    EXPECT_EQ(label(), "INSTALLIEREN");
 }
 
 }  // namespace

@@ -392,3 +392,23 @@ TEST(HouseTexts, TheHouseServiceNamesTheGrowthStagesAndFeedsTheLevelLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CapitalLabels, LettersOfEveryCasedScriptAreRaisedAndTheRestKept) {
+    const struct {
+        const char* text;
+        const char* capitals;
+    } cases[] = {
+        {"Install", "INSTALL"},           {"Installér", "INSTALLÉR"},     {"Telepítés", "TELEPÍTÉS"},
+        {"Instalează", "INSTALEAZĂ"},     {"Nainštalovať", "NAINŠTALOVAŤ"}, {"Zainstaluj", "ZAINSTALUJ"},
+        {"Yükle", "YÜKLE"},               {"Cài đặt", "CÀI ĐẶT"},         {"Установить", "УСТАНОВИТЬ"},
+        {"ștrand țară", "ȘTRAND ȚARĂ"},   {"ёж", "ЁЖ"},                   {"αλς", "ΑΛΣ"},
+        {"تثبيت", "تثبيت"},               {"インストール", "インストール"}, {"安装", "安装"},
+        {"설치", "설치"},                 {"ติดตั้ง", "ติดตั้ง"},          {"x1 ÷ 2!", "X1 ÷ 2!"},
+        {"ab\xff" "c", "AB\xff" "C"},  // a byte that is not UTF-8 is kept
+    };
+    for (const auto& c : cases) EXPECT_EQ(Localization::Capitals(c.text), c.capitals) << c.text;
+}
+
+}  // namespace

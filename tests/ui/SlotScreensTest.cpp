@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/ConstSet.hpp"
+#include "core/EnergyController.hpp"
+#include "core/SaveGame.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/TextMesh.hpp"
 #include "tests/ui/ScreensFixture.hpp"
@@ -96,6 +100,36 @@ TEST(SlotScreens, TheEmptyRowSavesIntoItsOwnFileAndCountsOnlyAfterTheSave) {
     EXPECT_TRUE(std::filesystem::exists(s.dir.path / "playerInfo2.dat"));
     EXPECT_FALSE(std::filesystem::exists(s.dir.path / "playerInfo.dat"));
     EXPECT_EQ(s.ShownDialog(), -1);
+}
+
+TEST(SlotScreens, ASlotSaveHoldsTheLiveBarsAndComesBackWithThem) {
+    Slots s;
+    auto& bars = *s.e.Find("EnergyControler")->GetComponent<EnergyController>();
+    bars.ChangeEnergyLivingRoom(70 - bars.m_livingRoomEnergy);
+    bars.m_kitchenEnergy = 63;  // live only: the store has not seen either yet
+    ASSERT_NE(PlayerPrefs::GetInt("EnergyLiving", -1), 70);
+    s.nav().FullScreenSaveGame();
+    s.Seconds(0.1);
+    s.TapObject(Row(kSave, Empty(1)));
+    s.Seconds(0.1);
+    std::ifstream in(s.dir.path / "playerInfo1.dat", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto record = SaveGame::Decode(bytes, "test");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->EnergyLiving, 70);
+    EXPECT_EQ(record->EnergyKitchen, 63);
+    // The pet goes on living, then the slot is loaded: the bars are those of the save.
+    bars.ChangeEnergyLivingRoom(-40);
+    bars.m_kitchenEnergy = 10;
+    s.nav().FullScreenLoadGame();
+    s.Seconds(0.1);
+    s.TapObject(Row(kLoad, Slot(1)));
+    s.Seconds(0.1);
+    s.TapObject("Dialog (13) - Are You Sure To Load/OkButton");
+    s.Seconds(0.5);
+    auto& loaded = *s.e.Find("EnergyControler")->GetComponent<EnergyController>();
+    EXPECT_EQ(loaded.m_livingRoomEnergy, 70);
+    EXPECT_EQ(loaded.m_kitchenEnergy, 63);
 }
 
 TEST(SlotScreens, AFailedSaveLeavesTheCountAndSaysSo) {

@@ -185,6 +185,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     case SDLK_RETURN: in.QueueKey(KeyCode::Return, down); break;
                     case SDLK_a: tiltLeft_ = down; in.QueueKey(KeyCode::A, down); break;
                     case SDLK_d: tiltRight_ = down; in.QueueKey(KeyCode::D, down); break;
+                    case SDLK_s: in.QueueKey(KeyCode::S, down); break;
                     default: break;
                 }
                 break;
