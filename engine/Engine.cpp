@@ -266,6 +266,7 @@ void Engine::ActivateComponent(Component* c) {
     if (c->destroyed_ || !c->owner_->activeInHierarchy_) return;
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        c->shownSerial_ = ++shownSerial_;
         c->OnEnable();
     }
     if (c->enabled_ && !c->started_ && !c->startQueued_) {
@@ -566,6 +567,40 @@ void Engine::RunStarts() {
 
 void Engine::AdvanceClock() { clock_.SetRealTime(time_.realtimeSinceStartup); }
 
+namespace {
+// Marks whose callback runs, so that the keys read in it are that component's share.
+struct ReadingKeys {
+    ReadingKeys(InputState& in, const Component* c) : in_(in) { in_.SetReader(c->id(), c->KeyLayer() >= 0); }
+    ~ReadingKeys() { in_.SetReader(0, false); }
+    ReadingKeys(const ReadingKeys&) = delete;
+    ReadingKeys& operator=(const ReadingKeys&) = delete;
+    InputState& in_;
+};
+}  // namespace
+
+void Engine::ChooseKeyHandler() {
+    // Chosen before any update runs: what this frame's callbacks show or enable is not
+    // in the running, so a release that opens a screen is not also taken by it.
+    input_.SetKeyHandler(0);
+    if (!input_.AnyKeyChange()) return;
+    const Component* best = nullptr;
+    int bestLayer = -1;
+    for (std::uint8_t slot : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
+        for (std::size_t i : withCallback_[std::size_t(std::countr_zero(unsigned(slot)))]) {
+            if (i >= components_.size()) break;
+            const Component* c = components_[i];
+            if (!c || c->destroyed_ || !c->started_ || c->owner_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+            const int layer = c->KeyLayer();
+            if (layer < 0) continue;
+            if (layer > bestLayer || (layer == bestLayer && c->shownSerial_ > best->shownSerial_)) {
+                best = c;
+                bestLayer = layer;
+            }
+        }
+    }
+    if (best) input_.SetKeyHandler(best->id());
+}
+
 void Engine::Step(double realSeconds) {
     if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
     time_.frameCount++;
@@ -581,21 +616,28 @@ void Engine::Step(double realSeconds) {
     input_.BeginFrame();
     microphone_->Pump();
     RunStarts();
+    ChooseKeyHandler();
 
     // Physics steps catch up with game time.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachLiveComponentWith(Component::kFixedUpdate, [](Component* c) {
-            if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        ForEachLiveComponentWith(Component::kFixedUpdate, [this](Component* c) {
+            if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+                ReadingKeys reading(input_, c);
+                c->FixedUpdate();
+            }
         });
         for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         ResumeTasks(WaitKind::PhysicsStep);
     }
 
-    ForEachLiveComponentWith(Component::kUpdate, [](Component* c) {
-        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->Update();
+    ForEachLiveComponentWith(Component::kUpdate, [this](Component* c) {
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+            ReadingKeys reading(input_, c);
+            c->Update();
+        }
     });
     RunInvokes();
     ResumeTasks(WaitKind::NextFrame);
@@ -603,8 +645,11 @@ void Engine::Step(double realSeconds) {
         if (c->internalUpdate_ && c->isActiveAndEnabled()) c->InternalUpdate(dt);
     });
     audio_->Advance(realSeconds);
-    ForEachLiveComponentWith(Component::kLateUpdate, [](Component* c) {
-        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->LateUpdate();
+    ForEachLiveComponentWith(Component::kLateUpdate, [this](Component* c) {
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+            ReadingKeys reading(input_, c);
+            c->LateUpdate();
+        }
     });
 }
 

@@ -237,6 +237,7 @@ private:
     template <class F> void ForEachLiveComponent(F&& f);
     // The same for the components whose type declares that callback.
     template <class F> void ForEachLiveComponentWith(std::uint8_t callback, F&& f);
+    void ChooseKeyHandler();
 
     EngineConfig config_;
     TimeState time_;
@@ -251,6 +252,7 @@ private:
     float screenDpi_;
 
     std::uint64_t nextId_ = 1;
+    std::uint64_t shownSerial_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_multimap<std::string, GameObject*> byName_;

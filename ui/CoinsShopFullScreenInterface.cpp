@@ -9,6 +9,7 @@
 #include "core/PlayerData.hpp"
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Input.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -344,6 +345,7 @@ CoinsShopFullScreenInterface::Handler CoinsShopFullScreenInterface::Action(engin
         {WatchVideoActiveButton, &CoinsShopFullScreenInterface::ClickedWatchVideoButton},
         {WheelOfFortuneButton, &CoinsShopFullScreenInterface::ClickedWheelOfFortune},
         {ShopRewardOkButton, &CoinsShopFullScreenInterface::ExitShopRewardDialog},
+        {xButton, &CoinsShopFullScreenInterface::BackButtonClicked},
     };
     for (const auto& [object, handler] : own)
         if (object && object == g) return handler;
@@ -381,10 +383,17 @@ CoinsShopFullScreenInterface::Handler CoinsShopFullScreenInterface::Action(engin
 }
 
 void CoinsShopFullScreenInterface::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        picker_.Clear();
+        if (Comunication::Chartboost) engine().SendMessageTo("Comunication", "SkloniChartboost");
+        else BackButtonClicked();
+        return;
+    }
     engine::GameObject* tapped = picker_.Poll([this](engine::GameObject* g) { return Action(g) != nullptr; }, HudCamera);
     if (!tapped) return;
-    // Under the reward panel only its own button acts.
-    if (tapped != ShopRewardOkButton && ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
+    // Under the reward panel only its own button and the close button (which closes
+    // the panel first) act.
+    if (tapped != ShopRewardOkButton && tapped != xButton && ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
     if (Handler h = Action(tapped)) (this->*h)();
 }
 
