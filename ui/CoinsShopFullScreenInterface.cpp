@@ -345,7 +345,6 @@ CoinsShopFullScreenInterface::Handler CoinsShopFullScreenInterface::Action(engin
         {WatchVideoActiveButton, &CoinsShopFullScreenInterface::ClickedWatchVideoButton},
         {WheelOfFortuneButton, &CoinsShopFullScreenInterface::ClickedWheelOfFortune},
         {ShopRewardOkButton, &CoinsShopFullScreenInterface::ExitShopRewardDialog},
-        {xButton, &CoinsShopFullScreenInterface::BackButtonClicked},
     };
     for (const auto& [object, handler] : own)
         if (object && object == g) return handler;
@@ -385,15 +384,21 @@ CoinsShopFullScreenInterface::Handler CoinsShopFullScreenInterface::Action(engin
 void CoinsShopFullScreenInterface::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
         picker_.Clear();
+        closePicker_.Clear();
         if (Comunication::Chartboost) engine().SendMessageTo("Comunication", "SkloniChartboost");
         else BackButtonClicked();
         return;
     }
+    if (xButton && closePicker_.Poll([this](engine::GameObject* g) { return g == xButton; })) {
+        picker_.Clear();
+        BackButtonClicked();
+        return;
+    }
     engine::GameObject* tapped = picker_.Poll([this](engine::GameObject* g) { return Action(g) != nullptr; }, HudCamera);
     if (!tapped) return;
-    // Under the reward panel only its own button and the close button (which closes
-    // the panel first) act.
-    if (tapped != ShopRewardOkButton && tapped != xButton && ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
+    // Under the reward panel only its own button acts (and the close button, whose
+    // back action closes the panel first).
+    if (tapped != ShopRewardOkButton && ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
     if (Handler h = Action(tapped)) (this->*h)();
 }
 

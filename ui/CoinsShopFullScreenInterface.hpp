@@ -160,5 +160,7 @@ private:
     Handler Action(engine::GameObject* g);
 
     ui::TapPicker picker_;
+    // The close button is the main camera's, as the house's other panels' are.
+    ui::TapPicker closePicker_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
