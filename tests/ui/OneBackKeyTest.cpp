@@ -10,6 +10,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/Texture2D.hpp"
 #include "tests/ui/DialogTestSupport.hpp"
+#include "core/EnergyController.hpp"
+#include "rooms/SkipSleepDialog.hpp"
 #include "ui/LevelUpFullScreenInterface.hpp"
 #include "ui/ScreenShotController.hpp"
 
@@ -138,6 +140,27 @@ TEST(OneBackKey, ALevelUpOverTheRoomKeepsTheKeyFromTheRoom) {
     EXPECT_FALSE(PlayerPrefs::HasKey("OldExitTime")) << "the room acted on the key that closed the level-up";
     h.BackKey();
     EXPECT_TRUE(PlayerPrefs::HasKey("OldExitTime")) << "from here on the key is the room's";
+}
+
+// The hub's video answer reaches the skip-sleep dialog through the main camera's holder.
+TEST(SkipSleepVideo, TheHubsAnswerShowsOrHidesTheDialogsVideoButton) {
+    House h;
+    h.TapObject("BedBut");
+    h.Seconds(0.5);
+    ASSERT_EQ(h.ShownRoom(), 3);
+    // Lights off puts a pet short of sleep to bed and shows the dialog.
+    h.energy().m_bedRoomEnergy = 50;
+    h.TapObject("Lamp");
+    h.Seconds(0.1);
+    engine::GameObject* dialog = h.e.Find("SkipSleepDijalog");
+    ASSERT_NE(dialog, nullptr);
+    auto* skip = dialog->GetComponent<SkipSleepDialog>();
+    for (const char* answer : {"ima", "nema", "ima"}) {
+        SCOPED_TRACE(answer);
+        h.e.SendMessageTo("Comunication", "ProverioVideoReklame", std::string(answer));
+        h.e.Frame(1.0 / 60);
+        EXPECT_EQ(skip->WatchVideoActiveButton->activeSelf(), std::string(answer) == "ima");
+    }
 }
 
 }  // namespace
