@@ -188,6 +188,26 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     return best;
 }
 
+bool Engine::Exists(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return false;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        auto slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (auto* r : roots_) {
+            if (r->name() != first || r->destroyed_) continue;
+            if (slash == std::string_view::npos) return true;
+            if (Transform* t = r->transform().Find(path.substr(slash + 1)); t && !t->gameObject().destroyed_) return true;
+        }
+        return false;
+    }
+    auto range = byName_.equal_range(std::string(nameOrPath));
+    for (auto it = range.first; it != range.second; ++it)
+        if (!it->second->destroyed_) return true;
+    return false;
+}
+
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());

@@ -85,6 +85,8 @@ public:
     void DontDestroyOnLoad(GameObject* obj);
     // Only shown objects are found; "a/b/c" walks a path from a root.
     GameObject* Find(std::string_view nameOrPath) const;
+    // Whether an object of that name or path is in the scene, shown or hidden.
+    bool Exists(std::string_view nameOrPath) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {

@@ -170,6 +170,8 @@ void native_ad_calculations::PlaceCameraBox() {
     const float s = 2 * cam->orthographicSize;
     temp->size = {s, s, 0.1f};
     temp->center = {0, 0, cam->nearClipPlane + 0.1f};
+    // The panel's own parts are picked past the box.
+    temp->letsThrough = gameObject().id();
     boxOwner_ = cam->gameObject().id();
 }
 
