@@ -32,6 +32,8 @@ public:
     void OnClosed(Action a) { closed_ = std::move(a); }
 
     void Update() override;
+    // It stands for a phone screen of its own: the back key is its own while it is up.
+    int KeyLayer() const override { return finished_ ? engine::KeyLayers::None : engine::KeyLayers::Overlay; }
     void OnDestroy() override;
 
 private:

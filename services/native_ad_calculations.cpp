@@ -150,7 +150,7 @@ void native_ad_calculations::setNativeAdBounds() {
 }
 
 void native_ad_calculations::Update() {
-    if (engine().input().GetKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         engine::Time::SetTimeScale(1);
         CancelInvoke("PodesiTimeSkale");
         Invoke("CloseAfterBack", 0.1);
