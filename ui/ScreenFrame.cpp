@@ -15,7 +15,8 @@ void ScreenFrame::Update() {
     // A dialog's frame is the dialog itself: it keeps its taps while dialogs are up.
     const bool isDialog = kind == Kind::Dialog;
     engine::GameObject* tapped = input_.Poll(
-        engine(), true, [this] { Close(); }, [this](engine::GameObject* g) { return g == closeButton; }, nullptr,
+        engine(), isDialog || !ConstSet::dialogActive, [this] { Close(); },
+        [this](engine::GameObject* g) { return g == closeButton; }, nullptr,
         isDialog);
     if (!tapped) return;
     if (SoundController::sc) SoundController::sc->PlaySound(0);
