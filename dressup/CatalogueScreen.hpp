@@ -22,6 +22,7 @@ class CoinsController;
 
 class CatalogueScreen : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     enum class NextOrPrev { next = 0, previous = 1 };
 
     CatalogueScreen();

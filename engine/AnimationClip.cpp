@@ -90,7 +90,8 @@ const PartPose* ClipPose::Rest(const std::string& path) const {
 void ClipPose::Apply(GameObject& root, const AnimationClipSet& set, const AnimationClip* clip, float stateTime) {
     float t = clip ? clip->ClipTime(stateTime) : 0;
     for (const std::string& path : set.Paths()) {
-        Transform* part = root.transform().Find(path);
+        // The empty path is the animated object itself.
+        Transform* part = path.empty() ? &root.transform() : root.transform().Find(path);
         if (!part) continue;
         auto* sprite = part->gameObject().GetComponent<SpriteRenderer>();
         auto rest = rest_.find(path);

@@ -49,7 +49,8 @@ public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;
     // Keyframe tracks by state: when set, the current state's clip poses the parts
-    // below this object after every update (parts without a track return to rest).
+    // below this object, and this object itself (the empty path), after every update
+    // (parts without a track return to rest).
     std::shared_ptr<const AnimationClipSet> clips;
     ClipPose& clipPose() { return clipPose_; }
 

@@ -32,6 +32,7 @@ void Component::SetEnabled(bool on) {
     if (on) {
         if (!enabledCalled_) {
             enabledCalled_ = true;
+            shownSerial_ = ++engine().shownSerial_;
             OnEnable();
         }
         if (!started_ && !startQueued_) {

@@ -22,6 +22,18 @@ class Collider;
 // the component is added, so the render list never has to ask a component its type.
 enum class RenderKind : std::uint8_t { None, Sprite, Text, Particles, Camera };
 
+// Who is in front when a key goes down or up. A component that answers keys says on
+// which of these it stands (or above: a screen that keeps the back key over its own
+// dialogs); the engine hands each frame's key presses and releases to the highest one
+// shown when the frame begins, the most recently shown among equals.
+namespace KeyLayers {
+constexpr int None = -1;
+constexpr int Scene = 0;    // the room or the game in play
+constexpr int Screen = 10;  // a full screen, a game's pause, end or revive screen
+constexpr int Dialog = 20;  // a modal dialog
+constexpr int Overlay = 30; // the desktop's stand-ins for the phone's own screens
+}  // namespace KeyLayers
+
 class Component {
 public:
     // Which of the per-frame callbacks a component's type declares, worked out when
@@ -67,6 +79,13 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     // A particle of that emitter's object ran into this object's collider.
     virtual void OnParticleCollision(GameObject& /*emitter*/) {}
+
+    // The layer on which this component answers key presses and releases now
+    // (KeyLayers above), or KeyLayers::None when it answers none. Read when
+    // a frame with a key change begins: the shown component on the highest layer gets
+    // that frame's keys, so one press is acted on once, by what is in front, and what a
+    // release shows cannot act on that same release.
+    virtual int KeyLayer() const { return KeyLayers::None; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -139,6 +158,7 @@ private:
     RenderKind renderKind_ = RenderKind::None;
     std::uint8_t callbacks_ = kAllCallbacks;
     std::size_t registryIndex_ = 0;
+    std::uint64_t shownSerial_ = 0;  // when OnEnable was last delivered: later shown, further in front
     std::vector<MessageHandler> handlers_;
 };
 

@@ -192,6 +192,26 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     return best;
 }
 
+bool Engine::Exists(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return false;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        auto slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (auto* r : roots_) {
+            if (r->name() != first || r->destroyed_) continue;
+            if (slash == std::string_view::npos) return true;
+            if (Transform* t = r->transform().Find(path.substr(slash + 1)); t && !t->gameObject().destroyed_) return true;
+        }
+        return false;
+    }
+    auto range = byName_.equal_range(std::string(nameOrPath));
+    for (auto it = range.first; it != range.second; ++it)
+        if (!it->second->destroyed_) return true;
+    return false;
+}
+
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
@@ -270,6 +290,7 @@ void Engine::ActivateComponent(Component* c) {
     if (c->destroyed_ || !c->owner_->activeInHierarchy_) return;
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        c->shownSerial_ = ++shownSerial_;
         c->OnEnable();
     }
     if (c->enabled_ && !c->started_ && !c->startQueued_) {
@@ -570,6 +591,40 @@ void Engine::RunStarts() {
 
 void Engine::AdvanceClock() { clock_.SetRealTime(time_.realtimeSinceStartup); }
 
+namespace {
+// Marks whose callback runs, so that the keys read in it are that component's share.
+struct ReadingKeys {
+    ReadingKeys(InputState& in, const Component* c) : in_(in) { in_.SetReader(c->id(), c->KeyLayer() >= 0); }
+    ~ReadingKeys() { in_.SetReader(0, false); }
+    ReadingKeys(const ReadingKeys&) = delete;
+    ReadingKeys& operator=(const ReadingKeys&) = delete;
+    InputState& in_;
+};
+}  // namespace
+
+void Engine::ChooseKeyHandler() {
+    // Chosen before any update runs: what this frame's callbacks show or enable is not
+    // in the running, so a release that opens a screen is not also taken by it.
+    input_.SetKeyHandler(0);
+    if (!input_.AnyKeyChange()) return;
+    const Component* best = nullptr;
+    int bestLayer = -1;
+    for (std::uint8_t slot : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
+        for (std::size_t i : withCallback_[std::size_t(std::countr_zero(unsigned(slot)))]) {
+            if (i >= components_.size()) break;
+            const Component* c = components_[i];
+            if (!c || c->destroyed_ || !c->started_ || c->owner_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+            const int layer = c->KeyLayer();
+            if (layer < 0) continue;
+            if (layer > bestLayer || (layer == bestLayer && c->shownSerial_ > best->shownSerial_)) {
+                best = c;
+                bestLayer = layer;
+            }
+        }
+    }
+    if (best) input_.SetKeyHandler(best->id());
+}
+
 void Engine::Step(double realSeconds) {
     if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
     time_.frameCount++;
@@ -589,21 +644,28 @@ void Engine::Step(double realSeconds) {
     // After the starts: a scene loaded under a window has set itself up before it hears
     // that it is paused.
     SyncCover();
+    ChooseKeyHandler();
 
     // Physics steps catch up with game time.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachLiveComponentWith(Component::kFixedUpdate, [](Component* c) {
-            if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        ForEachLiveComponentWith(Component::kFixedUpdate, [this](Component* c) {
+            if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+                ReadingKeys reading(input_, c);
+                c->FixedUpdate();
+            }
         });
         for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         ResumeTasks(WaitKind::PhysicsStep);
     }
 
-    ForEachLiveComponentWith(Component::kUpdate, [](Component* c) {
-        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->Update();
+    ForEachLiveComponentWith(Component::kUpdate, [this](Component* c) {
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+            ReadingKeys reading(input_, c);
+            c->Update();
+        }
     });
     RunInvokes();
     ResumeTasks(WaitKind::NextFrame);
@@ -611,8 +673,11 @@ void Engine::Step(double realSeconds) {
         if (c->internalUpdate_ && c->isActiveAndEnabled()) c->InternalUpdate(dt);
     });
     audio_->Advance(realSeconds);
-    ForEachLiveComponentWith(Component::kLateUpdate, [](Component* c) {
-        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) c->LateUpdate();
+    ForEachLiveComponentWith(Component::kLateUpdate, [this](Component* c) {
+        if (c->started_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+            ReadingKeys reading(input_, c);
+            c->LateUpdate();
+        }
     });
 }
 

@@ -86,6 +86,8 @@ public:
     void DontDestroyOnLoad(GameObject* obj);
     // Only shown objects are found; "a/b/c" walks a path from a root.
     GameObject* Find(std::string_view nameOrPath) const;
+    // Whether an object of that name or path is in the scene, shown or hidden.
+    bool Exists(std::string_view nameOrPath) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
@@ -252,6 +254,7 @@ private:
     template <class F> void ForEachLiveComponent(F&& f);
     // The same for the components whose type declares that callback.
     template <class F> void ForEachLiveComponentWith(std::uint8_t callback, F&& f);
+    void ChooseKeyHandler();
 
     EngineConfig config_;
     TimeState time_;
@@ -266,6 +269,7 @@ private:
     float screenDpi_;
 
     std::uint64_t nextId_ = 1;
+    std::uint64_t shownSerial_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_multimap<std::string, GameObject*> byName_;

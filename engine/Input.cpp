@@ -67,6 +67,12 @@ void InputState::BeginFrame() {
     }
 }
 
+bool InputState::AnyKeyChange() const {
+    for (int i = 0; i < int(KeyCode::Count); ++i)
+        if (keyDown_[i] || keyUp_[i]) return true;
+    return false;
+}
+
 Touch InputState::GetTouch(int index) const {
     Touch t;
     if (index != 0 || !touchActive_) return t;
@@ -84,6 +90,7 @@ void InputState::ClearAll() {
     held_ = pressedThisFrame_ = releasedThisFrame_ = touchActive_ = movedThisFrame_ = false;
     for (int i = 0; i < int(KeyCode::Count); ++i) keyDown_[i] = keyHeld_[i] = keyUp_[i] = false;
     inputString_.clear();
+    keyHandler_ = 0;
 }
 
 // Under a window of the phone's own the game reads no touch and no key: the window takes them.

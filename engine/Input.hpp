@@ -1,6 +1,7 @@
 #pragma once
 // Touch, mouse, keys and tilt. Backends queue raw events; the engine turns them
 // into per-frame state. Screen positions are pixels with the origin bottom left.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace engine {
 
 enum class KeyCode { Escape, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, A, D, S, Count };
+
+// The keys that mean "back" on the devices the game runs on.
+constexpr bool IsBackKey(KeyCode k) { return k == KeyCode::Escape || k == KeyCode::Backspace; }
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -40,9 +44,22 @@ public:
     Vec3 mousePosition() const { return {pointer_.x, pointer_.y, 0}; }
     int touchCount() const { return touchActive_ ? 1 : 0; }
     Touch GetTouch(int index) const;
-    bool GetKeyDown(KeyCode k) const { return keyDown_[int(k)]; }
+    // A key that went down or up this frame, as the component now reading sees it:
+    // only the frame's key handler sees it; a component that answers keys but is not
+    // the handler sees nothing; one that answers none still sees the play keys.
+    bool GetKeyDown(KeyCode k) const { return keyDown_[int(k)] && Hands(k); }
     bool GetKey(KeyCode k) const { return keyHeld_[int(k)]; }
-    bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)]; }
+    bool GetKeyUp(KeyCode k) const { return keyUp_[int(k)] && Hands(k); }
+    // Whether a key went down or up this frame, for anyone (the engine's choice of handler).
+    bool AnyKeyChange() const;
+    // Set by the engine: the component handed this frame's keys (0: none, every reader
+    // sees them) and the component whose callback runs now (0: none, the raw state).
+    void SetKeyHandler(std::uint64_t id) { keyHandler_ = id; }
+    std::uint64_t keyHandler() const { return keyHandler_; }
+    void SetReader(std::uint64_t id, bool answersKeys) {
+        reader_ = id;
+        readerAnswersKeys_ = answersKeys;
+    }
     Vec3 acceleration() const { return acceleration_; }
     // The text typed since the last frame.
     const std::string& inputString() const { return inputString_; }
@@ -60,6 +77,10 @@ public:
     void ClearAll();
 
 private:
+    bool Hands(KeyCode k) const {
+        if (keyHandler_ == 0 || reader_ == 0 || reader_ == keyHandler_) return true;
+        return !readerAnswersKeys_ && !IsBackKey(k);
+    }
     struct Event {
         enum Kind { Press, Move, Release, Key, Text } kind;
         Vec2 pos;
@@ -82,6 +103,9 @@ private:
     std::string inputString_;
     std::string composition_;
     bool textInputWanted_ = false;
+    std::uint64_t keyHandler_ = 0;
+    std::uint64_t reader_ = 0;
+    bool readerAnswersKeys_ = false;
 };
 
 // Static access for game code, as the original engine offers it.

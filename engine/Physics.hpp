@@ -14,6 +14,9 @@ namespace engine {
 class Collider : public Component {
 public:
     bool isTrigger = false;
+    // A guard that keeps taps from everything but the parts of one object (its id; 0:
+    // none), which look past it: what a scripted finger may still reach through it.
+    std::uint64_t letsThrough = 0;
     // Distance along the ray where it enters this collider, if it does.
     virtual bool Intersect(const Ray& ray, float& distance) const = 0;
 };

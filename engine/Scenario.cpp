@@ -13,6 +13,7 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Physics.hpp"
 #include "engine/RenderList.hpp"
 #include "engine/Resources.hpp"
 #include "engine/TextMeasure.hpp"
@@ -51,6 +52,12 @@ std::string FloatText(float f) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
+}
+
+// A whole number as one (a change of a stored date can be large), anything else shortest.
+std::string NumberText(double v) {
+    if (v == std::floor(v) && std::abs(v) < 9e15) return std::to_string((long long)v);
+    return FloatText(float(v));
 }
 
 std::string Trim(const std::string& s) {
@@ -148,6 +155,16 @@ void ScenarioRunner::StepFrame() {
         return;
     }
     RunFrame(engine_, backend_);
+    // The objects the script waits for are noted as they come, so that one gone again
+    // (a scene left, an overlay closed) still counts as the scene's.
+    for (auto it = awaited_.begin(); it != awaited_.end();) {
+        if (engine_.Exists(*it)) {
+            seenNames_.insert(*it);
+            it = awaited_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
@@ -185,6 +202,9 @@ int ScenarioRunner::RunFile(const std::string& path) {
 int ScenarioRunner::Run(std::istream& script) {
     std::vector<std::string> lines;
     for (std::string raw; std::getline(script, raw);) lines.push_back(Trim(raw));
+    for (const std::string& l : lines)
+        for (const char* wait : {"until-shown ", "until-hidden "})
+            if (l.rfind(wait, 0) == 0) awaited_.insert(Trim(l.substr(std::string(wait).size())));
     // Open `repeat` blocks: the index of the line after `repeat`, its bound and the passes made.
     struct Block {
         std::size_t body;
@@ -217,6 +237,13 @@ int ScenarioRunner::Run(std::istream& script) {
                 if (command == "until-shown" || command == "until-hidden") {
                     if (args.words.empty()) error = command + " needs an object name";
                     else held = (engine_.Find(args.rest) != nullptr) == (command == "until-shown");
+                    // A name no object has would pass at once when hidden is wanted and never
+                    // when shown is: a typo, not a condition. What a shown wait brings about
+                    // (a scene being loaded) may still come, so that is asked at its end.
+                    const bool lastPass = blocks.back().passes + 1 >= blocks.back().bound;
+                    const bool named = error.empty() && Names(args.rest);
+                    if (error.empty() && !named && (command == "until-hidden" || (!held && lastPass)))
+                        error = "no object of the scene is named " + args.rest;
                 } else if (args.words.size() < 3) {
                     error = "until needs KEY OP VALUE";
                 } else {
@@ -297,14 +324,68 @@ std::string ScenarioRunner::PrefHolds(const std::string& key, const std::string&
     return {};
 }
 
-bool ScenarioRunner::NumericPref(const std::string& key, double& out) const {
+bool ScenarioRunner::NumericPref(const std::string& key, long double& out) const {
     for (const auto& e : engine_.prefs().Entries()) {
         if (e.key != key) continue;
-        if (e.type == Prefs::Type::Int) out = double(e.intValue);
-        else if (e.type == Prefs::Type::Float) out = double(e.floatValue);
-        else return false;
+        if (e.type == Prefs::Type::Int) {
+            out = (long double)e.intValue;
+        } else if (e.type == Prefs::Type::Float) {
+            out = (long double)e.floatValue;
+        } else {
+            // A stored date: a whole number kept as text.
+            long long v = 0;
+            const std::string& t = e.stringValue;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+            out = (long double)v;
+        }
         return true;
     }
+    return false;
+}
+
+bool ScenarioRunner::Names(const std::string& nameOrPath) {
+    // An object that is gone (an overlay that closed) was the scene's all the same.
+    if (seenNames_.count(nameOrPath)) return true;
+    // A path's last part may be what the game makes there when it needs one (an advert's
+    // overlay under the advert service's root): the place must be the scene's.
+    const auto slash = nameOrPath.rfind('/');
+    const bool known = engine_.Exists(nameOrPath) ||
+                       (slash != std::string::npos && slash > 0 && engine_.Exists(nameOrPath.substr(0, slash)));
+    if (!known) return false;
+    seenNames_.insert(nameOrPath);
+    return true;
+}
+
+bool ScenarioRunner::TouchPoint(const GameObject& g, bool mustHit, Vec2& at, std::string& why) const {
+    const Camera* cam = CameraFor(engine_, g);
+    if (!cam) {
+        why = "no camera shows " + g.name();
+        return false;
+    }
+    const Vec3 s = cam->WorldToScreenPoint(g.transform().position());
+    at = s.xy();
+    const float w = float(engine_.screenWidth()), h = float(engine_.screenHeight());
+    if (!(s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h)) {
+        why = g.name() + " is off the screen, its centre at " + FloatText(s.x) + ", " + FloatText(h - s.y);
+        return false;
+    }
+    if (!mustHit) return true;
+    // The first thing the pick finds must be the object, a part of it, or what it is a
+    // part of (a row whose button the row itself answers).
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(cam->ScreenPointToRay(at));
+    for (const RaycastHit& hit : hits) {
+        const GameObject* first = hit.gameObject();
+        if (!first) continue;
+        if (hit.collider->letsThrough) {
+            const GameObject* through = engine_.Lookup(hit.collider->letsThrough);
+            if (through && g.transform().IsChildOf(through->transform())) continue;
+        }
+        if (first->transform().IsChildOf(g.transform()) || g.transform().IsChildOf(first->transform())) return true;
+        why = first->name() + " is in the way of " + g.name();
+        return false;
+    }
+    why = "nothing at the centre of " + g.name() + " takes a touch";
     return false;
 }
 
@@ -427,10 +508,15 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             to = engine_.Find(a2);
         }
         if (!from || !to) return "drag-object: " + a.rest + " does not name two shown objects";
-        const Camera* cam = CameraFor(engine_, *from);
-        if (!cam) return "no camera shows " + from->name();
-        Vec2 p1 = cam->WorldToScreenPoint(from->transform().position()).xy();
-        Vec2 p2 = cam->WorldToScreenPoint(to->transform().position()).xy();
+        if (!CameraFor(engine_, *from)) return "no camera shows " + from->name();
+        if (!CameraFor(engine_, *to)) return "no camera shows " + to->name();
+        // The finger goes down where a player could touch FROM and lifts over TO's centre.
+        Vec2 p1, p2;
+        std::string why;
+        if (!TouchPoint(*from, true, p1, why) || !TouchPoint(*to, false, p2, why)) {
+            Fail("line " + std::to_string(line) + ": drag-object " + a.rest + " failed: " + why);
+            return {};
+        }
         engine_.input().QueuePress(p1);
         StepFrame();
         long n = std::max(1L, long(std::ceil(secs / backend_.NextFrameSeconds() - 1e-9)));
@@ -445,13 +531,21 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
     if (cmd == "tap-object" || cmd == "tap-object-if-shown") {
         if (w.empty()) return cmd + " needs an object name";
         GameObject* g = engine_.Find(a.rest);
-        // For what the game may or may not show (a revive offer depends on a video being ready).
-        if (!g && cmd == "tap-object-if-shown") return {};
+        // For what the game may or may not show (a revive offer depends on a video being
+        // ready); a name no object has is a typo all the same.
+        if (!g && cmd == "tap-object-if-shown") {
+            if (!Names(a.rest)) return "no object of the scene is named " + a.rest;
+            return {};
+        }
         if (!g) return "no shown object named " + a.rest;
-        const Camera* cam = CameraFor(engine_, *g);
-        if (!cam) return "no camera shows " + a.rest;
-        Vec3 s = cam->WorldToScreenPoint(g->transform().position());
-        return Tap(s.x, screenH - s.y);
+        if (!CameraFor(engine_, *g)) return "no camera shows " + a.rest;
+        Vec2 at;
+        std::string why;
+        if (!TouchPoint(*g, true, at, why)) {
+            Fail("line " + std::to_string(line) + ": " + cmd + " " + a.rest + " failed: " + why);
+            return {};
+        }
+        return Tap(at.x, screenH - at.y);
     }
     if (cmd == "type") {
         // The rest of the line as typed text, delivered in one frame; "\b" is a
@@ -570,7 +664,7 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
     }
     if (cmd == "mark-pref") {
         if (auto e = need(1); !e.empty()) return e;
-        double v = 0;
+        long double v = 0;
         if (!NumericPref(w[0], v)) return "mark-pref: " + w[0] + " holds no number";
         marks_[w[0]] = v;
         return {};
@@ -588,14 +682,17 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             delta = by->second;
         }
         bool known = false;
-        double now = 0;
+        long double now = 0;
         const bool present = NumericPref(w[0], now);
-        const bool held = present && Compare(w[1], now - mark->second, delta, known);
+        // Stored dates are large whole numbers: their difference is taken before it is
+        // narrowed, so a change of one is still seen.
+        const double change = double(now - mark->second);
+        const bool held = present && Compare(w[1], change, delta, known);
         if (present && !known) return "expect-pref-change OP must be one of == != < <= > >=";
         if (!held) {
             failures_++;
             err_("line " + std::to_string(line) + ": expect-pref-change " + w[0] + " " + w[1] + " " + w[2] +
-                 " failed: " + (present ? "changed by " + FloatText(float(now - mark->second)) : "no number stored"));
+                 " failed: " + (present ? "changed by " + NumberText(change) : "no number stored"));
         }
         return {};
     }

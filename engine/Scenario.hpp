@@ -5,10 +5,15 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
+
 namespace engine {
+
+class GameObject;
 
 class Engine;
 class Backend;
@@ -53,7 +58,14 @@ private:
     void Quit();
     std::string PrefHolds(const std::string& key, const std::string& op, const std::string& value, bool& held,
                           std::string& actual);
-    bool NumericPref(const std::string& key, double& out) const;
+    // The number a key holds: an int, a float, or text that is a whole number (a stored date).
+    bool NumericPref(const std::string& key, long double& out) const;
+    // Where a player's finger touches g: its centre, when that is on the screen and the
+    // pick there finds g or a part of it first. Else empty, with what is in the way.
+    bool TouchPoint(const GameObject& g, bool mustHit, Vec2& at, std::string& why) const;
+    // A name or path of an object of the scene, shown or not, of one it had earlier in the
+    // run, or a path under an object the scene has (where the game makes such objects).
+    bool Names(const std::string& nameOrPath);
 
     Engine& engine_;
     Backend& backend_;
@@ -63,7 +75,9 @@ private:
     int firstLine_ = 1;
     int restartLine_ = 0;
     double restartUnixSeconds_ = 0;
-    std::map<std::string, double> marks_;
+    std::map<std::string, long double> marks_;
+    std::set<std::string> seenNames_;
+    std::set<std::string> awaited_;  // waited-for names not yet seen in the scene
 };
 
 }  // namespace engine

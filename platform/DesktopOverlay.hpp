@@ -35,6 +35,8 @@ public:
     void CloseAfter(double seconds) { closeAfter_ = seconds; }
 
     void Update() override;
+    // It stands for a phone screen of its own: the back key is its own while it is up.
+    int KeyLayer() const override { return finished_ ? engine::KeyLayers::None : engine::KeyLayers::Overlay; }
     void OnDestroy() override;
 
 private:

@@ -24,6 +24,7 @@ class FoamPool;
 
 class DentistController : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     enum Tool { kDrill = 0, kScaler = 1, kBrush = 2, kSuction = 3 };
     static constexpr int kDrillSpots = 7;
     static constexpr int kPlaques = 6;

@@ -11,6 +11,7 @@ class GameObject;
 
 class LevelUpAboveMaxFullScreenInterfaceTutorial : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr int kShowSound = 33;
     static constexpr double kBlockSeconds = 2;
 

@@ -18,6 +18,7 @@ class NameKeyboard;
 
 class NameYourPet : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr int kMaxUnits = 13;
     static constexpr const char* kDefaultName = "Vellop";
     static constexpr float kRayLength = 30;

@@ -13,6 +13,7 @@ class Transform;
 
 class RoomFrame : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr float kFirstCheckDelay = 2;
 
     engine::Transform* ControlBubbles = nullptr;

@@ -21,6 +21,7 @@ class FoamPool;
 
 class SpecialRoomController : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr int kBrushingSeconds = 120;
     static constexpr int kStars = 5;
     static constexpr int kCoinsPerStar = 2;

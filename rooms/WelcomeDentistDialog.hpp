@@ -12,6 +12,7 @@ class GameObject;
 
 class WelcomeDentistDialog : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Dialog; }
     static constexpr int kClickSound = 0;
 
     WelcomeDentistDialog();

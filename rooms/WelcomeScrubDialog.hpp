@@ -16,6 +16,7 @@ class SpecialRoomController;
 
 class WelcomeScrubDialog : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Dialog; }
     static constexpr int kClickSound = 0;
 
     WelcomeScrubDialog();

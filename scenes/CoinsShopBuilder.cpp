@@ -12,6 +12,7 @@
 #include "ui/FoodShopFullScreenInterface.hpp"
 #include "ui/FoodShopNewInterface.hpp"
 #include "ui/PadajPotion.hpp"
+#include "ui/ScreenFrame.hpp"
 #include "ui/ShareShopInterface.hpp"
 #include "ui/TextIds.hpp"
 #include "ui/xmlParserUIText.hpp"
@@ -200,6 +201,12 @@ void BuildCoinsShop(Engine& e, GameObject* panel, Camera* cam, CoinsController* 
     shop->controlFlow = flow;
     shop->HudCamera = cam;
     shop->coinsController = coins;
+    if (auto* frame = panel->GetComponent<ScreenFrame>()) {
+        // The shop answers its own X and back key: its back action closes the reward
+        // panel or a share or follow tab before it leaves.
+        shop->xButton = frame->closeButton;
+        frame->SetEnabled(false);
+    }
     shop->CoinsTabButton = Button(e, panel, "CoinsTabButton", {-1.2f, 3.15f, -0.1f}, panel, "Ui/button_orange",
                                   {2.1f, 0.7f}, TextIds::kCoins);
     shop->PotionsTabButton = Button(e, panel, "PotionsTabButton", {1.2f, 3.15f, -0.1f}, panel, "Ui/button_green",

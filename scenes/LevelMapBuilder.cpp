@@ -230,6 +230,9 @@ void BuildLevelMap(Engine& e, GameObject* panel) {
     auto* slider = slide->AddComponent<Animator>();
     slider->controller = SlideController();
     slider->clips = SlideClips();
+    // Its rest is the open place, given here: the screen moves the slide to its closed
+    // place before the animator first runs, which must not become the rest it opens to.
+    slider->clipPose().SetRest("", PartPose{});
     map->closedPlace = {0, -kSlideDrop, 0};
     GameObject* card = Piece(e, "Card", {0, kCardY, 0}, slide);
     Art(card, "LevelMap/lower_panel", {5.0f, 2.4f}, kPanelOrder);

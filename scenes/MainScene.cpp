@@ -12,7 +12,9 @@
 #include "dressup/DressCharacter.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
+#include "rooms/BedRoomMain.hpp"
 #include "rooms/LivingRoomMain.hpp"
+#include "rooms/MicControlC.hpp"
 #include "core/SaveGame.hpp"
 #include "scenes/AdvertBuilder.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
@@ -113,6 +115,10 @@ void BuildMainScene(Engine& e) {
     mediator->EfekatMax = pet.effects[2];
     mediator->EfekatSize = pet.effects[3];
     mediator->LivingRoom = house.livingRoom;
+    mediator->listenBubble = pet.listenBubble;
+    mediator->KontrolaMikrofona = pet.mic ? &pet.mic->gameObject() : nullptr;
+    if (house.rooms[3])
+        if (auto* bed = house.rooms[3]->GetComponent<BedRoomMain>()) mediator->SkipSleepDialog = bed->SkipSleepDijalog;
 
     // The controls common to the care rooms: the HUD.
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});

@@ -114,12 +114,13 @@ PhotoRefs BuildPhotoScreen(Engine& e, GameObject* panel, const Camera* camera, C
     screen->HudCamera = camera;
     screen->ctrlFlow = flow;
     if (auto* frame = panel->GetComponent<ScreenFrame>()) {
-        // The frame keeps the back key; the X is one of this screen's buttons.
+        // The X is one of this screen's buttons, and the screen answers its back key.
         if (frame->closeButton) {
             frame->closeButton->SetName("ExitButton");
             frame->closeButton->AddComponent<Animator>();
         }
         frame->closeButton = nullptr;
+        frame->SetEnabled(false);
     }
 
     GameObject* pictures = Object(e, "Pictures", {0, 0.15f, -0.02f}, panel);

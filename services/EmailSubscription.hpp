@@ -25,6 +25,7 @@ class InputField;
 
 class EmailSubscription : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr int kReward = 200;
     static constexpr const char* kRewardPaidKey = "newsletterRewardPaid";
     static constexpr double kTimeoutSeconds = 15;

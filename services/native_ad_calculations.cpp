@@ -150,7 +150,7 @@ void native_ad_calculations::setNativeAdBounds() {
 }
 
 void native_ad_calculations::Update() {
-    if (engine().input().GetKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         engine::Time::SetTimeScale(1);
         CancelInvoke("PodesiTimeSkale");
         Invoke("CloseAfterBack", 0.1);
@@ -170,6 +170,8 @@ void native_ad_calculations::PlaceCameraBox() {
     const float s = 2 * cam->orthographicSize;
     temp->size = {s, s, 0.1f};
     temp->center = {0, 0, cam->nearClipPlane + 0.1f};
+    // The panel's own parts are picked past the box.
+    temp->letsThrough = gameObject().id();
     boxOwner_ = cam->gameObject().id();
 }
 

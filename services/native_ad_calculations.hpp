@@ -40,6 +40,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // The panel is over everything while it is open (it is shown only then).
+    int KeyLayer() const override { return engine::KeyLayers::Overlay; }
 
     void PodesiNativeAd();
     void PodesiTimeSkale();

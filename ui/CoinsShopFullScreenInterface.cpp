@@ -10,6 +10,7 @@
 #include "core/SoundController.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Input.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -383,9 +384,22 @@ CoinsShopFullScreenInterface::Handler CoinsShopFullScreenInterface::Action(engin
 }
 
 void CoinsShopFullScreenInterface::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        picker_.Clear();
+        closePicker_.Clear();
+        if (Comunication::Chartboost) engine().SendMessageTo("Comunication", "SkloniChartboost");
+        else BackButtonClicked();
+        return;
+    }
+    if (xButton && closePicker_.Poll([this](engine::GameObject* g) { return g == xButton; })) {
+        picker_.Clear();
+        BackButtonClicked();
+        return;
+    }
     engine::GameObject* tapped = picker_.Poll([this](engine::GameObject* g) { return Action(g) != nullptr; }, HudCamera);
     if (!tapped) return;
-    // Under the reward panel only its own button acts.
+    // Under the reward panel only its own button acts (and the close button, whose
+    // back action closes the panel first).
     if (tapped != ShopRewardOkButton && ShopRewardDialog && ShopRewardDialog->activeSelf()) return;
     if (Handler h = Action(tapped)) (this->*h)();
 }

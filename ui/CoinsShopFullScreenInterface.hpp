@@ -79,6 +79,8 @@ public:
     CoinsController* coinsController = nullptr;
     ControlFlow* controlFlow = nullptr;
     engine::Camera* HudCamera = nullptr;
+    // The close button: it and the back key run the shop's back action.
+    engine::GameObject* xButton = nullptr;
 
     // ---- state ----
     Comunication* comm = nullptr;
@@ -93,6 +95,8 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // The shop keeps the back key also while a dialog is open over it.
+    int KeyLayer() const override { return engine::KeyLayers::Dialog + 1; }
 
     // Any value but 1, 2 or 3 shows the coins panel.
     void ActivateTab(int t);
@@ -156,5 +160,7 @@ private:
     Handler Action(engine::GameObject* g);
 
     ui::TapPicker picker_;
+    // The close button is the main camera's, as the house's other panels' are.
+    ui::TapPicker closePicker_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -15,6 +15,7 @@ class Transform;
 
 class DialogBase : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Dialog; }
     DialogBase();
 
     engine::Transform* ControlDialogs = nullptr;  // carries the DialogController

@@ -2,6 +2,7 @@
 
 #include "core/ConstSet.hpp"
 #include "core/SoundController.hpp"
+#include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
@@ -16,11 +17,10 @@ void Sound(int i) {
 
 void FoodShopFullScreenInterface::OnEnable() {
     FoodShopNewInterface::OnEnable();
-    backKey_.Shown();
 }
 
 void FoodShopFullScreenInterface::Update() {
-    if (backKey_.Released() && !ConstSet::dialogActive) {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !ConstSet::dialogActive) {
         Sound(0);
         Exit();
         return;

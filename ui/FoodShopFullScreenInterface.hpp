@@ -2,13 +2,13 @@
 // The older potion shop of full screen 9: the potions tab's shelves, prices, stock and
 // falling potions on a screen of its own, which leaves to the room and sends the player
 // to the coins shop or the not-enough-coins dialog instead of switching tabs.
-#include "ui/BackKey.hpp"
 #include "ui/FoodShopNewInterface.hpp"
 
 class ControlFlow;
 
 class FoodShopFullScreenInterface : public FoodShopNewInterface {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     // Set when the player went from here to the coins shop or the not-enough-coins dialog.
     static bool shopIzFrizidera;
 
@@ -22,7 +22,4 @@ public:
 
 protected:
     void NotEnoughCoins() override;
-
-private:
-    ui::BackKey backKey_;
 };

@@ -6,7 +6,6 @@
 #include "engine/GameObject.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
-#include "ui/ScreenInput.hpp"
 
 InfoScreen::InfoScreen() {
     Expose("ButtonClicked", &InfoScreen::ButtonClicked);
@@ -25,7 +24,6 @@ ControlFlow* InfoScreen::Flow() {
 
 void InfoScreen::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
 }
 
 void InfoScreen::ButtonClicked(int) { ClickSound(); }
@@ -41,12 +39,13 @@ void InfoScreen::BackButtonClicked() {
 }
 
 void InfoScreen::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), !ConstSet::dialogActive,
+        [this] {
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    engine::GameObject* tapped = picker_.Poll(
+        },
+        
         [this](engine::GameObject* g) { return g == xButton || g == backButton || IsOwnButton(g); });
     if (!tapped) return;
     tempTransform = &tapped->transform();

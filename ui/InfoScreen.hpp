@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -17,6 +17,7 @@ class ControlFlow;
 
 class InfoScreen : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     InfoScreen();
 
     // ---- scene data ----
@@ -43,6 +44,5 @@ protected:
     virtual void OwnButton(engine::GameObject*) {}
 
 private:
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

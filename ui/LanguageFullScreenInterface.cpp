@@ -9,7 +9,6 @@
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/Localization.hpp"
-#include "ui/ScreenInput.hpp"
 #include "ui/xmlParserUIText.hpp"
 
 namespace {
@@ -56,7 +55,6 @@ void LanguageFullScreenInterface::HideMarks() {
 
 void LanguageFullScreenInterface::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
     // Showing the screen applies the stored row's language again.
     HideMarks();
     SelectLanguage(StoredRow());
@@ -102,14 +100,14 @@ void LanguageFullScreenInterface::BackButtonClicked() {
 }
 
 void LanguageFullScreenInterface::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    // Rows reach the screen from its swipe list as "ButtonClicked".
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), !ConstSet::dialogActive,
+        [this] {
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    // Rows reach the screen from its swipe list as "ButtonClicked".
-    engine::GameObject* tapped =
-        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
+        },
+        [this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     if (tapped == xButton) {

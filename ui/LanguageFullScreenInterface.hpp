@@ -9,7 +9,7 @@
 
 #include "core/Languages.hpp"
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -21,6 +21,7 @@ class Localization;
 
 class LanguageFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr std::string_view kRowPrefKey = "langIndex";
 
     // Each language's own name for itself, in the order of the stored names: the
@@ -57,6 +58,5 @@ private:
     void HideMarks();
     // Texts on this screen follow the new language at once, not at the next show.
     void RefreshPanelTexts();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

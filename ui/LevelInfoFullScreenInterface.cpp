@@ -11,7 +11,6 @@
 #include "ui/LevelInfoMap.hpp"
 #include "ui/LevelUpGrowFullScreenInterface.hpp"
 #include "ui/Localization.hpp"
-#include "ui/ScreenInput.hpp"
 
 namespace {
 void ClickSound() {
@@ -36,7 +35,6 @@ LevelInfoMap* LevelInfoFullScreenInterface::MapScript() const {
 
 void LevelInfoFullScreenInterface::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
     CheckSizeText();
     SetMapActive();
 }
@@ -83,12 +81,13 @@ void LevelInfoFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 void LevelInfoFullScreenInterface::ButtonClicked(int /*buttonOrderNumber*/) { ClickSound(); }
 
 void LevelInfoFullScreenInterface::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), !ConstSet::dialogActive,
+        [this] {
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    engine::GameObject* tapped = picker_.Poll([this](engine::GameObject* g) {
+        },
+        [this](engine::GameObject* g) {
         return g && (g == xButton || g == xButton2 || g == backButton || g == MapButton || g == InfoButton ||
                      g == EditNameButton || g == AchButton);
     });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -19,6 +19,7 @@ class LevelInfoMap;
 
 class LevelInfoFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     LevelInfoFullScreenInterface();
 
     // ---- scene data ----
@@ -53,6 +54,5 @@ public:
 private:
     LevelInfoMap* MapScript() const;
     void ShowInfoTexts();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

@@ -17,7 +17,6 @@
 #include "ui/FullScreenController.hpp"
 #include "ui/LevelUpItemsInterface.hpp"
 #include "ui/Localization.hpp"
-#include "ui/ScreenInput.hpp"
 #include "ui/StarMoving.hpp"
 
 namespace {
@@ -54,7 +53,6 @@ void LevelUpFullScreenInterface::RestartTask(const std::string& name, engine::Ta
 
 void LevelUpFullScreenInterface::OpenCommon() {
     picker_.Clear();
-    backKey_.Shown();
     exitAllowed = false;
     if (engine().FindNeeded("Comunication", "ProveriVideoReklame"))
         engine().SendMessageTo("Comunication", "ProveriVideoReklame", std::string(kSource));
@@ -259,17 +257,18 @@ void LevelUpFullScreenInterface::Update() {
         const bool offer = ConstSet::hasVideo && engine().FindNeeded("Comunication", "double reward offer");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {
-            ClickSound();
-            XButtonClicked();
-        }))
-        return;
     auto slotOf = [this](engine::GameObject* g) {
         for (int i = 0; i < kSlots; ++i)
             if (unlockObjects[std::size_t(i)] && g == &unlockObjects[std::size_t(i)]->gameObject()) return i;
         return -1;
     };
-    engine::GameObject* tapped = picker_.Poll([&](engine::GameObject* g) {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), exitAllowed,
+        [this] {
+            ClickSound();
+            XButtonClicked();
+        },
+        [&](engine::GameObject* g) {
         return g == xButton || g == backButton || g == colliderForbid || g == doubleRewardButton || slotOf(g) >= 0;
     });
     if (!tapped) return;

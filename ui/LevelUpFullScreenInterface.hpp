@@ -10,7 +10,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Task.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 #include "ui/UnlockedItems.hpp"
 
@@ -26,6 +26,7 @@ class StarMoving;
 
 class LevelUpFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr int kSlots = 3;
     static constexpr float kExitDelay = 4.5f;
     static constexpr float kSecondSoundDelay = 1.75f;
@@ -94,8 +95,7 @@ protected:
     void AskInterstitial();
     void ClickSound();
     ControlFlow* Navigator();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 
 private:
     engine::Task ActivateMainStarAfter(float seconds);

@@ -9,7 +9,6 @@
 #include "engine/Transform.hpp"
 #include "services/Comunication.hpp"
 #include "ui/Localization.hpp"
-#include "ui/ScreenInput.hpp"
 
 namespace {
 constexpr const char* kGrowTask = "StandardAnim";
@@ -127,17 +126,18 @@ void LevelUpGrowFullScreenInterface::Update() {
         const bool offer = ConstSet::hasVideo && engine().FindNeeded("Comunication", "double reward offer");
         if (doubleRewardButton->activeSelf() != offer) doubleRewardButton->SetActive(offer);
     }
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, exitAllowed, [this] {
-            ClickSound();
-            XButtonClicked();
-        }))
-        return;
     auto slotOf = [this](engine::GameObject* g) {
         for (int i = 0; i < kSlots; ++i)
             if (unlockObjects[std::size_t(i)] && g == &unlockObjects[std::size_t(i)]->gameObject()) return i;
         return -1;
     };
-    engine::GameObject* tapped = picker_.Poll([&](engine::GameObject* g) {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), exitAllowed,
+        [this] {
+            ClickSound();
+            XButtonClicked();
+        },
+        [&](engine::GameObject* g) {
         return g == xButton || g == backButton || g == BckGrndColl || g == colliderForbid ||
                g == doubleRewardButton || slotOf(g) >= 0;
     });

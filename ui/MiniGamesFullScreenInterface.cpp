@@ -9,7 +9,6 @@
 #include "engine/Log.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
-#include "ui/ScreenInput.hpp"
 
 namespace {
 
@@ -33,7 +32,6 @@ ControlFlow* MiniGamesFullScreenInterface::Flow() {
 
 void MiniGamesFullScreenInterface::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
 }
 
 void MiniGamesFullScreenInterface::ButtonClicked(int n) {
@@ -96,13 +94,13 @@ void MiniGamesFullScreenInterface::XButtonClicked() {
 void MiniGamesFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void MiniGamesFullScreenInterface::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), !ConstSet::dialogActive,
+        [this] {
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    engine::GameObject* tapped =
-        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
+        },
+        [this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     ClickSound();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -18,6 +18,7 @@ class ControlFlow;
 
 class MiniGamesFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr int kGames = 8;
     static constexpr int kRows = 14;
     // The hub's log line for each game row.
@@ -53,6 +54,5 @@ private:
     // Loads a game's scene now; a game whose scene is not in the build stays in the menu.
     void StartGame(int row0);
     ControlFlow* Flow();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

@@ -24,6 +24,7 @@ public:
 
 protected:
     void ShowEmptyRow(int slot0, bool on) override;
+    bool BackOverDialogs() const override { return true; }
 
 private:
     // Saves into kojiSlot; a failure is told to the player.

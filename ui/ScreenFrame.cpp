@@ -9,25 +9,18 @@
 
 ScreenFrame::ScreenFrame() { Expose("Close", &ScreenFrame::Close); }
 
+void ScreenFrame::OnEnable() { input_.Shown(); }
+
 void ScreenFrame::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
-        if (Comunication::Chartboost) {
-            engine().SendMessageTo("Comunication", "SkloniChartboost");
-        } else if (kind == Kind::Dialog || !ConstSet::dialogActive) {
-            // A panel leaves the key to the dialog over it.
-            Close();
-            return;
-        }
-    }
-    // A panel under a dialog takes no taps: the dialog has the input.
-    if (kind != Kind::Dialog && ConstSet::dialogActive) {
-        picker_.Clear();
-        return;
-    }
-    if (picker_.Poll([this](engine::GameObject* g) { return g == closeButton; })) {
-        if (SoundController::sc) SoundController::sc->PlaySound(0);
-        Close();
-    }
+    // A dialog's frame is the dialog itself: it keeps its taps while dialogs are up.
+    const bool isDialog = kind == Kind::Dialog;
+    engine::GameObject* tapped = input_.Poll(
+        engine(), isDialog || !ConstSet::dialogActive, [this] { Close(); },
+        [this](engine::GameObject* g) { return g == closeButton; }, nullptr,
+        isDialog);
+    if (!tapped) return;
+    if (SoundController::sc) SoundController::sc->PlaySound(0);
+    Close();
 }
 
 void ScreenFrame::Close() {

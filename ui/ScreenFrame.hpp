@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "ui/PanelInput.hpp"
 
 namespace engine {
 class GameObject;
@@ -25,10 +25,14 @@ public:
     DialogController* dialogController = nullptr;
     engine::GameObject* closeButton = nullptr;
 
+    void OnEnable() override;
     void Update() override;
+    int KeyLayer() const override {
+        return kind == Kind::Dialog ? engine::KeyLayers::Dialog : engine::KeyLayers::Screen;
+    }
     // What the X does.
     void Close();
 
 private:
-    ui::TapPicker picker_;
+    ui::PanelInput input_;
 };

@@ -12,7 +12,6 @@
 #include "services/GPlayScript.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/LanguageFullScreenInterface.hpp"
-#include "ui/ScreenInput.hpp"
 
 namespace {
 
@@ -41,7 +40,6 @@ ControlFlow* SettingsFullScreenInterface::Flow() {
 
 void SettingsFullScreenInterface::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
     Show(SoundCheck, ConstSet::soundOn);
     Show(NotifCheck, ConstSet::notificationOn);
     Show(WidgetCheck, ConstSet::widgetOn);
@@ -177,13 +175,13 @@ void SettingsFullScreenInterface::XButtonClicked() {
 void SettingsFullScreenInterface::BackButtonClicked() { XButtonClicked(); }
 
 void SettingsFullScreenInterface::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), !ConstSet::dialogActive,
+        [this] {
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    engine::GameObject* tapped =
-        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
+        },
+        [this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     ClickSound();

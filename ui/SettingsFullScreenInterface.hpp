@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -21,6 +21,7 @@ class ControlFlow;
 
 class SettingsFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr const char* kObjectName = "Full Screen (0) - Settings";
     static constexpr const char* kRowTask = "RowAction";
     static constexpr double kRowDelay = 0.2;
@@ -69,6 +70,5 @@ private:
     void SwitchNotifications();
     void SwitchWidget();
     ControlFlow* Flow();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

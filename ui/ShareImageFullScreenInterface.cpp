@@ -140,6 +140,13 @@ void ShareImageFullScreenInterface::Update() {
         pressed_ = nullptr;
         return;
     }
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        pressed_ = nullptr;
+        if (SoundController::sc) SoundController::sc->PlaySound(0);
+        if (Comunication::Chartboost) engine().SendMessageTo("Comunication", "SkloniChartboost");
+        else if (ctrlFlow) ctrlFlow->ActivateAppropriateRoom();
+        return;
+    }
     auto flag = [](engine::GameObject* g, bool on) {
         if (g)
             if (auto* a = g->GetComponent<engine::Animator>()) a->SetBool("dugmePritisnuto", on);

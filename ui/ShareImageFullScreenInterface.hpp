@@ -15,6 +15,7 @@ class ControlFlow;
 
 class ShareImageFullScreenInterface : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr double kShareDelay = 0.5;
 
     ShareImageFullScreenInterface();

@@ -13,6 +13,7 @@ class DialogController;
 
 class SlotDialog : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Dialog; }
     SlotDialog();
 
     // ---- scene data ----

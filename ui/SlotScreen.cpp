@@ -15,7 +15,6 @@
 #include "ui/ControlFlow.hpp"
 #include "ui/DialogController.hpp"
 #include "ui/Localization.hpp"
-#include "ui/ScreenInput.hpp"
 #include "ui/SliderClicker.hpp"
 #include "ui/TextIds.hpp"
 
@@ -79,7 +78,6 @@ std::string SlotScreen::TimeCaption(const std::string& stored) {
 
 void SlotScreen::OnEnable() {
     picker_.Clear();
-    backKey_.Shown();
     Layout();
 }
 
@@ -124,13 +122,15 @@ engine::Task SlotScreen::BackWithLatency() {
 }
 
 void SlotScreen::Update() {
-    if (!ui::ScreenInputOpen(engine(), backKey_, picker_, !ConstSet::dialogActive, [this] {
+    engine::GameObject* tapped = picker_.Poll(
+        engine(), BackOverDialogs() || !ConstSet::dialogActive,
+        [this] {
+            // Leaving from under a dialog closes it first: the key is the screen's alone.
+            if (ConstSet::dialogActive && Dialogs()) Dialogs()->DialogsOff();
             ClickSound();
             BackButtonClicked();
-        }))
-        return;
-    engine::GameObject* tapped =
-        picker_.Poll([this](engine::GameObject* g) { return g == xButton || g == backButton; });
+        },
+        [this](engine::GameObject* g) { return g == xButton || g == backButton; });
     if (!tapped) return;
     tempTransform = &tapped->transform();
     ClickSound();

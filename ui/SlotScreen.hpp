@@ -1,13 +1,14 @@
 #pragma once
 // What the load and save slot screens share: up to ten slot rows with four
 // captions each (device, save time, level, coins) in a swipe list, X to the room,
-// back (0.2 s later) to the settings, and the device back key while no dialog is
-// open — a dialog over the screen takes the key itself.
+// back (0.2 s later) to the settings, and the device back key: on the load screen
+// while no dialog is open (a dialog over it takes the key itself), on the save screen
+// also over its dialogs, which it then closes.
 #include <array>
 #include <string>
 
 #include "engine/Component.hpp"
-#include "ui/BackKey.hpp"
+#include "ui/PanelInput.hpp"
 #include "ui/TapPicker.hpp"
 
 namespace engine {
@@ -44,6 +45,9 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    int KeyLayer() const override {
+        return BackOverDialogs() ? engine::KeyLayers::Dialog + 1 : engine::KeyLayers::Screen;
+    }
 
     void XButtonClicked();
     void BackButtonClicked();
@@ -62,9 +66,10 @@ protected:
     // Shows rows and captions for the stored count.
     void Layout();
     virtual void ShowEmptyRow(int /*slot0*/, bool /*on*/) {}
+    // Whether the device back key leaves also while a dialog is open over the screen.
+    virtual bool BackOverDialogs() const { return false; }
 
 private:
     engine::Task BackWithLatency();
-    ui::TapPicker picker_;
-    ui::BackKey backKey_;
+    ui::PanelInput picker_;
 };

@@ -18,6 +18,7 @@ class ReviveEkranBase;
 
 class Kontrola : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr std::string_view kHighKey = "HighScoreFlappy";
 
     engine::Rigidbody2D* Ptica = nullptr;

@@ -9,6 +9,7 @@
 
 class KrajIgrice : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::AudioSource* KlikZvuk = nullptr;
     int KojaIgrica = 0;
     std::string reklameParametar;

@@ -7,6 +7,7 @@
 
 class PauseScript : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::AudioSource* KlikZvuk = nullptr;
     engine::GameObject* HUD = nullptr;
     engine::GameObject* sveMaster = nullptr;

@@ -13,6 +13,7 @@
 
 class ReviveEkranBase : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::Camera* HudCamera = nullptr;
     std::string rez2dKamera;
     ConstSet::VideoAdType videoType = ConstSet::VideoAdType::MiniFlappy;

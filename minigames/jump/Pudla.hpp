@@ -21,6 +21,7 @@ class ReviveEkranBase;
 
 class Pudla : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr std::string_view kHighKey = "PoeniBroj";
     static constexpr const char* kName = "kobeGlavni";
 

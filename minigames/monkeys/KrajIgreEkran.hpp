@@ -16,6 +16,7 @@ class kontrolaZvukaMajmuni;
 
 class KrajIgreEkran : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     static constexpr double kBlokada = 0.3;
     int KojaIgrica = 6;
     std::string reklameParametar = "KrajMiniIgriceMajmuni";

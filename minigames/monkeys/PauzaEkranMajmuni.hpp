@@ -16,6 +16,7 @@ class kontrolaZvukaMajmuni;
 
 class PauzaEkranMajmuni : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     kontrolaMajmuni* igra = nullptr;

@@ -13,6 +13,7 @@ class kontrolaZvukaMajmuni;
 
 class TutorijalEkran : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::Camera* HudCamera = nullptr;
     kontrolaEkrana* upaliEkran = nullptr;
     kontrolaMajmuni* igra = nullptr;

@@ -23,6 +23,7 @@ class kontrolaZvukaMajmuni;
 
 class kontrolaMajmuni : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     // Carried over a reload: the next load is a restart straight into play.
     static bool restart;
 

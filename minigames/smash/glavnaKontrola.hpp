@@ -13,6 +13,7 @@
 
 class glavnaKontrola : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     KontrolaZvukaSmash* pustiZvuk = nullptr;
     std::vector<engine::GameObject*> srca;
     engine::Transform* holderZombija = nullptr;

@@ -15,6 +15,7 @@
 
 class KontrolaMatriceExpert : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr float kCell = 0.2445f;
     static constexpr float kLeft = -2.3182502f;
     static constexpr float kBottom = -0.78925f;

@@ -9,6 +9,7 @@ class KontrolaMatriceExpert;
 
 class PauzaEkran : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::Camera* HudCamera = nullptr;
     KontrolaMatriceExpert* kontrolaExpert = nullptr;
     engine::GameObject* ceoHUD = nullptr;

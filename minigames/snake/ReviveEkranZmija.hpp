@@ -6,6 +6,7 @@
 
 class ReviveEkranZmija : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Screen; }
     engine::Camera* HudCamera = nullptr;
     engine::GameObject* ceoHUD = nullptr;
 

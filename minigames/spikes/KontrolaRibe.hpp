@@ -68,6 +68,7 @@ public:
 
 class KontrolaRibe : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     static constexpr std::string_view kHighKey = "score";
     static constexpr std::string_view kLastKey = "trenutniSkor";
 

@@ -15,6 +15,7 @@ class SpriteRenderer;
 
 class GamePlay : public engine::Component {
 public:
+    int KeyLayer() const override { return engine::KeyLayers::Scene; }
     engine::GameObject* Singleplayer = nullptr;
     engine::GameObject* Multiplayer = nullptr;
     engine::GameObject* loader = nullptr;

@@ -120,16 +120,19 @@ void KontrolaWatchOut::Tap(float worldX) {
 void KontrolaWatchOut::Update() {
     engine::Camera* cam = engine::Camera::main();
     if (engine::Input::GetMouseButtonDown(0)) {
-        if (rules_.TakesTaps(PauseShown(), NativeInterstitialController::aktivan)) {
-            const engine::Vec3 p = engine::Input::mousePosition();
-            rez = ScreenPicker::NameAt(cam, p.x, p.y);
-            if (rez == "PauzaDugme") {
-                pom = rez;
+        const engine::Vec3 p = engine::Input::mousePosition();
+        const std::string hit = ScreenPicker::NameAt(cam, p.x, p.y);
+        if (hit == "PauzaDugme") {
+            // The pause button is not a play tap: it stays in reach after both runners
+            // jumped, so that its release still finds the press it wants.
+            if (!rules_.Kraj && !PauseShown() && !NativeInterstitialController::aktivan) {
+                rez = pom = hit;
                 if (auto* b = engine().Find(pom))
                     if (auto* a = b->GetComponent<engine::Animator>()) a->SetBool("dugmePritisnuto", true);
-            } else if (cam) {
-                Tap(cam->ScreenToWorldPoint({p.x, p.y, 10}).x);
             }
+        } else if (rules_.TakesTaps(PauseShown(), NativeInterstitialController::aktivan) && cam) {
+            rez = hit;
+            Tap(cam->ScreenToWorldPoint({p.x, p.y, 10}).x);
         }
     } else if (engine::Input::GetMouseButtonUp(0)) {
         const engine::Vec3 p = engine::Input::mousePosition();

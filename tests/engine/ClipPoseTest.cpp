@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/AnimationClip.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
 
 namespace {
 
@@ -40,6 +42,29 @@ TEST(PoseSprite, ARestKeyHoldsUntilTheNextSwap) {
     EXPECT_EQ(engine::Combine(rest, track.Sample(0.5f)).sprite, "tired");
     EXPECT_EQ(engine::Combine(rest, track.Sample(1.1f)).sprite, "shut");
     EXPECT_EQ(engine::Combine(rest, track.Sample(2.0f)).sprite, "tired");
+}
+
+TEST(ClipPose, TheEmptyPathMovesTheAnimatedObjectFromTheRestItWasGiven) {
+    engine::Engine e;
+    engine::GameObject* slide = e.CreateObject("Slide");
+    engine::AnimationClipSet set;
+    engine::AnimationClip open{"Open", 1, false, {}};
+    engine::AnimationTrack track;
+    track.path = "";
+    engine::Keyframe low, up;
+    low.pose.position = {0, -2, 0};
+    up.time = 1;
+    track.keys = {low, up};
+    open.tracks.push_back(track);
+    set.byState["Open"] = open;
+    engine::ClipPose pose;
+    pose.SetRest("", engine::PartPose{});
+    // Moved before the first pose: the given rest still holds.
+    slide->transform().SetLocalPosition({0, -2, 0});
+    pose.Apply(*slide, set, set.Find("Open"), 1);
+    EXPECT_FLOAT_EQ(slide->transform().localPosition().y, 0);
+    pose.Apply(*slide, set, set.Find("Open"), 0.5f);
+    EXPECT_FLOAT_EQ(slide->transform().localPosition().y, -1);
 }
 
 }  // namespace

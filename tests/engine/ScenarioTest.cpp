@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
+#include "engine/Physics.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 #include "scenes/SceneList.hpp"
@@ -204,6 +206,8 @@ struct RunnerFixture : ::testing::Test {
     RunnerFixture() {
         scenes::RegisterAll(e.sceneTable());
         e.LoadSceneNow(scenes::kTestScene);
+        // An object of the scene that is not shown.
+        e.CreateObject("Ghost")->SetActive(false);
         runner.SetErrorSink([this](const std::string& s) { errors += s + "\n"; });
     }
     int Run(const std::string& text) {
@@ -246,6 +250,11 @@ TEST_F(RunnerFixture, ScriptErrorsStopTheRunWithCodeTwoAndNameTheLine) {
         {"clock --5\n", "line 1: clock moves by 0"},
         {"drag-object Pet Sun\n", "line 1: drag-object needs FROM TO SECONDS"},
         {"drag-object Pet Ghost 1\n", "line 1: drag-object: Pet Ghost 1 does not name two shown objects"},
+        // A name no object of the scene has, shown or not, is a typo, not a condition.
+        {"repeat 3\nframes 1\nuntil-hidden Nobody\n", "line 3: no object of the scene is named Nobody"},
+        {"repeat 3\nframes 1\nuntil-shown Nobody\n", "line 3: no object of the scene is named Nobody"},
+        {"repeat 3\nframes 1\nuntil-hidden Pet/Nobody/Tail\n", "line 3: no object of the scene is named Pet/Nobody/Tail"},
+        {"tap-object-if-shown Nobody\n", "line 1: no object of the scene is named Nobody"},
         {"drag-object Pet Sun -1\n", "line 1: drag-object needs SECONDS from 0 to 3600"},
         {"until a == 1\n", "line 1: until without its repeat"},
         {"repeat 0\nframes 1\nuntil a == 1\n", "line 1: repeat needs a count from 1 to 1000"},
@@ -286,7 +295,7 @@ TEST_F(RunnerFixture, DragObjectPressesOnOneObjectAndReleasesOnTheOther) {
     const struct {
         const char* script;
         int taps;
-    } cases[] = {{"drag-object Pet Pet 0.1\n", 1}, {"drag-object Pet Sun 0.3\n", 0}, {"drag-object Main Camera Pet 0.2\n", 0}};
+    } cases[] = {{"drag-object Pet Pet 0.1\n", 1}, {"drag-object Pet Sun 0.3\n", 0}, {"drag-object Pet Main Camera 0.2\n", 0}};
     for (const auto& c : cases) {
         e.prefs().SetInt("testSceneTaps", 0);
         errors.clear();
@@ -311,6 +320,74 @@ TEST_F(RunnerFixture, ARepeatBlockWhoseConditionNeverHoldsFailsAfterItsBound) {
     EXPECT_EQ(Run("repeat 4\nframes 1\nuntil-shown Ghost\nframes 2\n"), 1);
     EXPECT_EQ(e.time().frameCount, frames + 4 + 2) << "the bound is kept and the script goes on after it";
     EXPECT_NE(errors.find("line 3: until-shown Ghost did not hold after 4 passes"), std::string::npos) << errors;
+}
+
+// A scripted finger touches only what a player could: the object's centre on the
+// screen, and the object (or a part of it) first under it.
+TEST_F(RunnerFixture, TapsAndDragsRefuseWhatAPlayerCouldNotTouch) {
+    auto box = [this](const char* name, engine::Vec3 at, engine::GameObject* parent = nullptr) {
+        engine::GameObject* g = e.CreateObject(name, parent);
+        g->transform().SetLocalPosition(at);
+        g->AddComponent<engine::BoxCollider>()->size = {1.4f, 1.4f, 0.1f};
+        return g;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> scene;
+        const char* script;
+        int rc, taps;
+        const char* message;
+    } cases[] = {
+        {"a shown object with nothing to touch", [] {}, "tap-object Sun\n", 1, 0,
+         "line 1: tap-object Sun failed: nothing at the centre of Sun takes a touch"},
+        {"an object off the screen", [&] { box("Faraway", {40, 0, 0}); }, "tap-object Faraway\n", 1, 0,
+         "line 1: tap-object Faraway failed: Faraway is off the screen"},
+        {"an object under another", [&] { box("Cloud", {1.2f, -1.9f, -1}); }, "tap-object Pet\n", 1, 0,
+         "line 1: tap-object Pet failed: Cloud is in the way of Pet"},
+        {"the same when it may be shown", [&] { box("Cloud", {1.2f, -1.9f, -1}); }, "tap-object-if-shown Pet\n", 1, 0,
+         "line 1: tap-object-if-shown Pet failed: Cloud is in the way of Pet"},
+        {"a drag from under another", [&] { box("Cloud", {1.2f, -1.9f, -1}); }, "drag-object Pet Sun 0.2\n", 1, 0,
+         "line 1: drag-object Pet Sun 0.2 failed: Cloud is in the way of Pet"},
+        {"a drag to a place off the screen", [&] { box("Faraway", {40, 0, 0}); }, "drag-object Pet Faraway 0.2\n", 1, 0,
+         "failed: Faraway is off the screen"},
+        // (The test scene's pet counts only a hit on itself: the counts of these two are not asked.)
+        {"a part of it first under the finger", [&] { box("Collar", {0, 0, -0.5f}, e.Find("Pet")); },
+         "tap-object Pet\n", 0, -1, ""},
+        {"a blocker that lets through what it guards", [&] {
+             engine::GameObject* guard = box("Glass", {1.2f, -1.9f, -1});
+             guard->GetComponent<engine::BoxCollider>()->letsThrough = e.Find("Pet")->id();
+         },
+         "tap-object Pet\n", 0, -1, ""},
+        {"what is not shown may be passed over", [] {}, "tap-object-if-shown Ghost\n", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e.LoadSceneNow(scenes::kTestScene);
+        e.CreateObject("Ghost")->SetActive(false);
+        c.scene();
+        e.prefs().SetInt("testSceneTaps", 0);
+        errors.clear();
+        ScenarioRunner fresh{e, backend};
+        fresh.SetErrorSink([this](const std::string& m) { errors += m + "\n"; });
+        std::istringstream in(c.script);
+        EXPECT_EQ(fresh.Run(in), c.rc) << errors;
+        if (c.taps >= 0) { EXPECT_EQ(e.prefs().GetInt("testSceneTaps", -1), c.taps); }
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+}
+
+TEST_F(RunnerFixture, StoredDatesAreMarkedAndComparedAsWholeNumbers) {
+    // Dates are stored as large whole numbers in text: a change of one still shows.
+    e.prefs().SetString("VremeBudjenja", "639000000000000000");
+    EXPECT_EQ(Run("mark-pref VremeBudjenja\nset-pref VremeBudjenja string 639000000000000001\n"
+                  "expect-pref-change VremeBudjenja == 1\nexpect-pref-change VremeBudjenja > 0\n"
+                  "set-pref VremeBudjenja string 638999999999999990\nexpect-pref-change VremeBudjenja == -10\n"),
+              0)
+        << errors;
+    e.prefs().SetString("name", "Bella");
+    errors.clear();
+    EXPECT_EQ(Run("mark-pref name\n"), 2);
+    EXPECT_NE(errors.find("mark-pref: name holds no number"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerFixture, ExpectPrefChangeComparesWithTheMarkedValue) {

@@ -227,6 +227,36 @@ TEST(LevelMap, ATapOnTheOpenPanelOrTheMapBackgroundClosesIt) {
     }
 }
 
+TEST(LevelMap, TheLowerPanelSlidesIntoViewWithTheLevelsItems) {
+    // On every opening, and on a level tapped after it was closed again.
+    MapScreen h;
+    h.Items(kThree);
+    const engine::Camera* cam = engine::Camera::main();
+    const float height = float(h.e.screenHeight());
+    auto onScreen = [&](engine::GameObject* g, float halfHeight) {
+        if (!g || !g->activeInHierarchy()) return ::testing::AssertionFailure() << "not shown";
+        const std::string name = g->name();
+        const engine::Vec3 at = g->transform().position();
+        const float low = cam->WorldToScreenPoint({at.x, at.y - halfHeight, at.z}).y;
+        const float high = cam->WorldToScreenPoint({at.x, at.y + halfHeight, at.z}).y;
+        if (low < 0 || high > height) return ::testing::AssertionFailure() << name << " spans " << low << " to " << high;
+        return ::testing::AssertionSuccess();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        h.Open(12);
+        h.Seconds(1.2);
+        ASSERT_TRUE(h.map().PanelOpen());
+        EXPECT_TRUE(onScreen(h.e.Find("ElementsHolderCollider"), 1.2f));
+        ASSERT_EQ(h.ShownSlots(), 3);
+        for (engine::Transform* slot : h.map().elements) EXPECT_TRUE(onScreen(&slot->gameObject(), 0.3f));
+        h.TapObject("ElementsHolderCollider");
+        h.Seconds(1);
+        h.BackKey();
+        h.Seconds(0.5);
+    }
+}
+
 TEST(LevelMap, LeavingWhileTheLowerPanelMovesLeavesNothingHiddenForTheNextOpening) {
     MapScreen h;
     h.Items(kThree);

@@ -170,7 +170,9 @@ TEST(SlotScreens, SavingOverAUsedSlotAsksFirst) {
         }
         s.Seconds(0.4);
         EXPECT_EQ(s.ShownDialog(), -1);
-        EXPECT_EQ(s.ShownPanel(), 14) << "the back key belongs to the dialog";
+        // The save screen keeps the back key over its dialog: the key closes the
+        // dialog and leaves for the settings, once; a button only closes the dialog.
+        EXPECT_EQ(s.ShownPanel(), a == Answer::BackKey ? 0 : 14);
         EXPECT_EQ(std::filesystem::exists(s.dir.path / "playerInfo2.dat"), a == Answer::Ok);
         // The slot's captions are those of the new save only after OK.
         EXPECT_EQ(PlayerPrefs::GetString("TrenutniLevelZaLoadSave2", ""), a == Answer::Ok ? "1" : "12");
