@@ -1,3 +1,7 @@
+// GCC 12 reports a false "may be used uninitialized" inside <regex>'s own automaton when it
+// builds with the sanitizers at -O2; the warning is about the library, not this file.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
