@@ -21,6 +21,7 @@ Engine*& CurrentSlot() {
 }
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxRepeatsPerFrame = 1000;
+constexpr std::string_view kUntagged = "Untagged";
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -190,15 +191,42 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy_) continue;
-        if (g->tag() == tag && !g->destroyed_) out.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    if (tag == kUntagged) {
+        std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->activeInHierarchy_) continue;
+            if (g->tag() == tag && !g->destroyed_) out.push_back(g);
+            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        }
+        return out;
     }
+    // A shown object's parents are all shown, so its root is among the roots.
+    for (GameObject* g : tagged_)
+        if (g->activeInHierarchy_ && !g->destroyed_ && g->tag() == tag) out.push_back(g);
+    if (out.size() < 2) return out;
+    // Hierarchy order, as a walk from the roots finds them: the root's place, then
+    // the sibling index at each level down (a parent comes before its children).
+    auto placeOf = [this](const GameObject* g) {
+        std::vector<std::size_t> place;
+        for (; g->parent_; g = g->parent_) {
+            const auto& ch = g->parent_->children_;
+            place.push_back(std::size_t(std::find(ch.begin(), ch.end(), g) - ch.begin()));
+        }
+        place.push_back(std::size_t(std::find(roots_.begin(), roots_.end(), g) - roots_.begin()));
+        std::reverse(place.begin(), place.end());
+        return place;
+    };
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> placed;
+    for (GameObject* g : out) placed.emplace_back(placeOf(g), g);
+    std::sort(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = placed[i].second;
     return out;
+}
+
+void Engine::RetagObject(GameObject* g) {
+    if (g->tag() != kUntagged && std::find(tagged_.begin(), tagged_.end(), g) == tagged_.end()) tagged_.push_back(g);
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -361,6 +389,7 @@ void Engine::DestroyNow(GameObject* g) {
                 break;
             }
         pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), o), pendingDestroy_.end());
+        tagged_.erase(std::remove(tagged_.begin(), tagged_.end(), o), tagged_.end());
         builtObjects_.erase(std::remove(builtObjects_.begin(), builtObjects_.end(), o), builtObjects_.end());
         objects_.erase(o->id());
     }

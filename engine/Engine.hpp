@@ -222,6 +222,7 @@ private:
     void OnHierarchyActivated(GameObject* g);
     void OnHierarchyDeactivated(GameObject* g);
     void RenameObject(GameObject* g, const std::string& oldName);
+    void RetagObject(GameObject* g);
     void ReparentRoot(GameObject* g, GameObject* oldParent);
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);
@@ -254,6 +255,9 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_multimap<std::string, GameObject*> byName_;
+    // Every object that has been given a tag of its own: a look-up by tag (the main
+    // camera, asked for many times a frame) visits these, not the whole hierarchy.
+    std::vector<GameObject*> tagged_;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
     // Per callback (update, fixed, late, internal), the registry places that declare it, in

@@ -17,6 +17,12 @@ void GameObject::SetName(std::string name) {
     engine_.RenameObject(this, old);
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    engine_.RetagObject(this);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
