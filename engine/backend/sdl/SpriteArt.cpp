@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/Log.hpp"
@@ -51,6 +52,7 @@ struct SvgPixels {
     const std::uint32_t* argb = nullptr;
     int stride = 0;  // in pixels
     bool opaque = false;
+    bool uniform = false;
     ~SvgPixels() {
         if (surface) cairo_surface_destroy(surface);
     }
@@ -76,7 +78,8 @@ bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
         cairo_surface_flush(out.surface);
         auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(out.surface));
         out.stride = cairo_image_surface_get_stride(out.surface) / 4;
-        bool opaque = true;
+        bool opaque = true, uniform = true;
+        std::uint32_t first = 0;
         for (int y = 0; y < outH; ++y)
             for (int x = 0; x < outW; ++x) {
                 // Cairo keeps premultiplied ARGB; the renderer blends straight colour.
@@ -89,9 +92,12 @@ bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
                     b = std::min(255u, b * 255 / a);
                     px = a << 24 | r << 16 | g << 8 | b;
                 }
+                if (x == 0 && y == 0) first = px;
+                else if (px != first) uniform = false;
             }
         out.argb = data;
         out.opaque = opaque;
+        out.uniform = uniform;
     }
     cairo_destroy(cr);
     g_object_unref(handle);
@@ -113,6 +119,12 @@ void Mirror(std::uint32_t* px, int stride, int w, int h, int mirror) {
 bool Opaque(const unsigned char* rgba, std::size_t bytes) {
     for (std::size_t i = 3; i < bytes; i += 4)
         if (rgba[i] != 255) return false;
+    return true;
+}
+
+bool Uniform(const unsigned char* rgba, std::size_t bytes) {
+    for (std::size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(rgba + i, rgba, 4) != 0) return false;
     return true;
 }
 }  // namespace
@@ -198,6 +210,8 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
         r.width = width;
         r.height = height;
         r.opaque = px.opaque;
+        r.uniform = px.uniform;
+        r.argb = px.argb[0];
     } else {
         // A PNG has only the pixels it was made with.
         auto png = Resources::LoadBytes(sprite + ".png");
@@ -210,6 +224,8 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
             r.width = w;
             r.height = h;
             r.opaque = Opaque(px, std::size_t(w) * std::size_t(h) * 4);
+            r.uniform = Uniform(px, std::size_t(w) * std::size_t(h) * 4);
+            r.argb = std::uint32_t(px[3]) << 24 | std::uint32_t(px[0]) << 16 | std::uint32_t(px[1]) << 8 | px[2];
         } else {
             Log::Warning("sprite ", sprite, ".png cannot be read");
         }
@@ -250,7 +266,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
     }
     if (exact) {
         exact->lastFrame = frame_;
-        return {exact->texture, exact->opaque};
+        return DrawingOf(*exact);
     }
     if (fit) {
         fit->lastFrame = frame_;
@@ -259,7 +275,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
             fit->wantHeight = height;
             fit->wantSince = frame_;
         }
-        if (frame_ - fit->wantSince < kSteadyFrames) return {fit->texture, fit->opaque};
+        if (frame_ - fit->wantSince < kSteadyFrames) return DrawingOf(*fit);
         fit->wantSince = frame_;  // the exact raster takes over; this one ages out
     }
     bool growing = false;
@@ -271,10 +287,10 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
         h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
     }
     Raster made = Make(sprite, info, w, h, mirror);
-    if (!made.texture) return fit ? Drawing{fit->texture, fit->opaque} : Drawing{};
+    if (!made.texture) return fit ? DrawingOf(*fit) : Drawing{};
     made.lastFrame = frame_;
     list.push_back(made);
-    return {made.texture, made.opaque};
+    return DrawingOf(made);
 }
 
 ArtTexture SpriteArt::Get(const std::string& sprite) {

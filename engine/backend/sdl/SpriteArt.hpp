@@ -47,6 +47,11 @@ public:
     struct Drawing {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        // Every pixel the same (a dimming layer): the colour, straight ARGB, and the
+        // raster's size, so a renderer can fill the box instead of copying pixels.
+        bool uniform = false;
+        std::uint32_t argb = 0;
+        int width = 0, height = 0;
     };
     // `mirror` asks for the picture mirrored already (for a renderer whose mirrored copies are slow).
     enum Mirroring { kMirrorAcross = 1, kMirrorUpsideDown = 2 };
@@ -75,6 +80,8 @@ private:
         int width = 0, height = 0;
         std::int64_t lastFrame = 0;
         bool opaque = false;
+        bool uniform = false;
+        std::uint32_t argb = 0;
         int mirror = 0;
         int wantWidth = 0, wantHeight = 0;  // the size it was last scaled to, since
         std::int64_t wantSince = 0;
@@ -84,6 +91,7 @@ private:
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
     SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);
+    static Drawing DrawingOf(const Raster& r) { return {r.texture, r.opaque, r.uniform, r.argb, r.width, r.height}; }
 
     SDL_Renderer* renderer_;
     std::map<std::string, ArtInfo, std::less<>> info_;
