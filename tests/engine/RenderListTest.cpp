@@ -139,4 +139,43 @@ TEST_F(DrawScene, WhatIsDrawnAndInWhichOrder) {
     EXPECT_EQ(backend.lastFrame().back().content, "culled");
 }
 
+// The order is worked out again each frame: a change of order, layer or depth (or a
+// new item) between frames reorders what the frame before drew in another order.
+TEST_F(DrawScene, TheOrderFollowsChangesBetweenFrames) {
+    auto sprite = [&](const char* name, int order, float z) {
+        GameObject* g = e.CreateObject(name);
+        g->transform().SetLocalPosition({0, 0, z});
+        auto* s = g->AddComponent<SpriteRenderer>();
+        s->sprite = name;
+        s->sortingOrder = order;
+        return s;
+    };
+    auto* a = sprite("a", 1, 0);
+    auto* b = sprite("b", 2, 0);
+    auto* c = sprite("c", 2, 1);  // farther than b: drawn before it
+    auto order = [&] {
+        std::string out;
+        for (const RecordedDraw& d : backend.lastFrame()) out += d.content + " ";
+        return out;
+    };
+    Frame();
+    EXPECT_EQ(order(), "hand a c b ");
+    Frame();
+    EXPECT_EQ(order(), "hand a c b ");
+    a->sortingOrder = 3;
+    Frame();
+    EXPECT_EQ(order(), "hand c b a ");
+    c->gameObject().transform().SetLocalPosition({0, 0, -1});
+    Frame();
+    EXPECT_EQ(order(), "hand b c a ");
+    b->sortingLayer = -1;
+    Frame();
+    EXPECT_EQ(order(), "b hand c a ");
+    // As many items as before, but another one: the new set is sorted afresh.
+    c->SetEnabled(false);
+    sprite("d", 0, 0);
+    Frame();
+    EXPECT_EQ(order(), "b hand d a ");
+}
+
 }  // namespace
