@@ -17,7 +17,8 @@ void RenderList::Walk(const GameObject* g) {
     unsigned layerBit = 1u << unsigned(g->layer() & 31);
     for (const auto& c : g->components()) {
         RenderKind k = c->renderKind();
-        if (k == RenderKind::None || !c->isActiveAndEnabled()) continue;
+        // The object is shown, so a component is shown when it is enabled and not destroyed.
+        if (k == RenderKind::None || !c->enabled() || c->destroyed()) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
         else shown_.push_back({c.get(), layerBit});
     }
@@ -71,10 +72,13 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
             if (!(cam->cullingMask & s.layerBit)) continue;
             int order = 0;
             int layer = SortingLayerOf(s.component, order);
-            float depth = view.MultiplyPoint(s.component->transform().position()).z;
+            // The object's place is its world matrix's last column, which the world
+            // matrix kept between frames already holds (the same numbers position() gives).
+            const Mat4& w = s.component->transform().localToWorldMatrix();
+            float depth = view.MultiplyPoint({w.m[3][0], w.m[3][1], w.m[3][2]}).z;
             // A depth that is not a number (a degenerate transform) sorts as zero, so the order stays total.
             if (std::isnan(depth)) depth = 0.0f;
-            keys_.push_back({layer, order, depth, std::uint32_t(si)});
+            keys_.push_back({layer, order, depth, std::uint32_t(si), &w});
         }
         // The order is total (walk order breaks ties), so the one sorted arrangement
         // is the last frame's whenever that one is still in order.
@@ -116,7 +120,7 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
                     item.particles = static_cast<const ParticleSystem*>(c);
                     break;
             }
-            item.world = c->transform().localToWorldMatrix();
+            item.world = *k.world;
             item.sortingLayer = k.sortingLayer;
             item.sortingOrder = k.sortingOrder;
             item.depth = k.depth;

@@ -53,6 +53,7 @@ private:
         int sortingOrder;
         float depth;
         std::uint32_t index;  // walk order (in shown_), so equal keys keep it
+        const Mat4* world;    // the object's world matrix, as kept by its transform
     };
     void Walk(const GameObject* g);
     std::vector<CameraView> views_;
