@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <cmath>
@@ -87,6 +88,13 @@ void Engine::SetMicrophone(std::unique_ptr<MicrophoneInput> m) {
 
 // ---------------------------------------------------------------- objects
 
+void Engine::StructureChanged() {
+    // One count for every engine of the process, so a list kept for an engine that
+    // is gone never matches a new one made at the same address.
+    static std::atomic<std::uint64_t> next{0};
+    structureVersion_ = ++next;
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     std::uint64_t id = nextId_++;
     auto g = std::make_unique<GameObject>(*this, std::move(name), id);
@@ -95,6 +103,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     byName_.emplace(raw->name(), raw);
     raw->scene_ = activeScene_;
     if (building_) builtObjects_.push_back(raw);
+    StructureChanged();
     if (parent && !parent->destroyed_) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -122,6 +131,7 @@ void Engine::RenameObject(GameObject* g, const std::string& oldName) {
 }
 
 void Engine::ReparentRoot(GameObject* g, GameObject* oldParent) {
+    StructureChanged();
     if (!oldParent && g->parent_) roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end());
     if (oldParent && !g->parent_) roots_.push_back(g);
 }
@@ -145,6 +155,7 @@ void Engine::Destroy(GameObject* obj, double delay) {
 void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
+    StructureChanged();
     pendingDestroyComponents_.push_back(c);
 }
 
@@ -353,6 +364,7 @@ void Engine::DestroyNow(GameObject* g) {
         order.push_back(o);
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
+    StructureChanged();
     for (GameObject* o : order) {
         o->destroyed_ = true;
         for (auto& c : o->components_) {

@@ -133,6 +133,12 @@ public:
     // Quit callbacks, then the preferences are committed.
     void ApplicationQuit();
     bool paused() const { return paused_; }
+    // Changes whenever what a walk of the shown hierarchy finds may have changed: an
+    // object made, destroyed, shown, hidden, moved in the tree or given a layer, a
+    // component added, destroyed, enabled or disabled. The draw list walks the tree
+    // again only then. Numbers are never reused, not even by another engine.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // The game asked to be moved to the background.
@@ -258,6 +264,7 @@ private:
     // Every object that has been given a tag of its own: a look-up by tag (the main
     // camera, asked for many times a frame) visits these, not the whole hierarchy.
     std::vector<GameObject*> tagged_;
+    std::uint64_t structureVersion_ = 0;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
     // Per callback (update, fixed, late, internal), the registry places that declare it, in

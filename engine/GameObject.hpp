@@ -30,7 +30,7 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag);
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     std::uint64_t id() const { return id_; }
     Engine& engine() const { return engine_; }
 

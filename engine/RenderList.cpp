@@ -48,9 +48,15 @@ int SortingLayerOf(const Component* c, int& order) {
 }  // namespace
 
 const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
-    cams_.clear();
-    shown_.clear();
-    for (const GameObject* r : engine.Roots()) Walk(r);
+    // What is shown, and in which tree order, stays as it was until the tree changes.
+    if (walkedVersion_ == 0 || walkedVersion_ != engine.structureVersion()) {
+        cams_.clear();
+        shown_.clear();
+        for (const GameObject* r : engine.Roots()) Walk(r);
+        walkedCams_ = cams_;
+        walkedVersion_ = engine.structureVersion();
+    }
+    cams_ = walkedCams_;
     std::stable_sort(cams_.begin(), cams_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     views_.resize(cams_.size());
     lastOrder_.resize(cams_.size());

@@ -61,8 +61,10 @@ private:
     // Each camera's drawing order of the last frame, as places in its walk order: a
     // frame like the last one is checked against it instead of sorted again.
     std::vector<std::vector<std::uint32_t>> lastOrder_;
-    std::vector<const Camera*> cams_;
+    std::vector<const Camera*> cams_, walkedCams_;
     std::vector<Shown> shown_;
+    // The engine's structure when shown_ and walkedCams_ were walked (0: never).
+    std::uint64_t walkedVersion_ = 0;
 };
 
 }  // namespace engine
