@@ -62,13 +62,21 @@ bool UniformFill::Blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rec
     const auto& t1 = (*tables)[1];
     const auto& t2 = (*tables)[2];
     const auto& t3 = (*tables)[3];
+    // Flat fills under the layer make long runs of one colour: a run is looked up once.
+    std::uint32_t lastIn = 0;
+    std::uint32_t lastOut = std::uint32_t(t0[0]) | std::uint32_t(t1[0]) << 8 | std::uint32_t(t2[0]) << 16 |
+                            std::uint32_t(t3[0]) << 24;
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* p = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
                                                    std::size_t(y) * std::size_t(target->pitch)) + area.x;
         for (int x = 0; x < area.w; ++x) {
             const std::uint32_t d = p[x];
-            p[x] = std::uint32_t(t0[d & 255]) | std::uint32_t(t1[(d >> 8) & 255]) << 8 |
-                   std::uint32_t(t2[(d >> 16) & 255]) << 16 | std::uint32_t(t3[d >> 24]) << 24;
+            if (d != lastIn) {
+                lastIn = d;
+                lastOut = std::uint32_t(t0[d & 255]) | std::uint32_t(t1[(d >> 8) & 255]) << 8 |
+                          std::uint32_t(t2[(d >> 16) & 255]) << 16 | std::uint32_t(t3[d >> 24]) << 24;
+            }
+            p[x] = lastOut;
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
