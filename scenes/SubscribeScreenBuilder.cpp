@@ -3,7 +3,7 @@
 #include "engine/Log.hpp"
 #include "scenes/SceneParts.hpp"
 #include "services/EmailSubscription.hpp"
-#include "ui/InputField.hpp"
+#include "services/InputField.hpp"
 #include "ui/Localization.hpp"
 #include "ui/ScreenFrame.hpp"
 

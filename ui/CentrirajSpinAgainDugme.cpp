@@ -4,7 +4,7 @@
 
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 float CentrirajSpinAgainDugme::LabelWidth(const std::string& text, int fontSize) {
     // Half an em per column is the advance of the game's faces for Latin letters;

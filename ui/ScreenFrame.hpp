@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "engine/Engine.hpp"
 #include "services/Comunication.hpp"
 #include "ui/BackKey.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace ui {
 

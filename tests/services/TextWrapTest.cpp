@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 namespace {
 
