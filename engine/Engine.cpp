@@ -213,10 +213,20 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
         }
         return out;
     }
+    auto known = tagAnswers_.find(std::string(tag));
+    if (known != tagAnswers_.end() && structureVersion_ != 0 && known->second.version == structureVersion_)
+        return known->second.objects;
     // A shown object's parents are all shown, so its root is among the roots.
     for (GameObject* g : tagged_)
         if (g->activeInHierarchy_ && !g->destroyed_ && g->tag() == tag) out.push_back(g);
-    if (out.size() < 2) return out;
+    if (out.size() >= 2) SortInHierarchyOrder(out);
+    TagAnswer& answer = tagAnswers_[std::string(tag)];
+    answer.version = structureVersion_;
+    answer.objects = out;
+    return out;
+}
+
+void Engine::SortInHierarchyOrder(std::vector<GameObject*>& out) const {
     // Hierarchy order, as a walk from the roots finds them: the root's place, then
     // the sibling index at each level down (a parent comes before its children).
     auto placeOf = [this](const GameObject* g) {
@@ -233,10 +243,10 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
     for (GameObject* g : out) placed.emplace_back(placeOf(g), g);
     std::sort(placed.begin(), placed.end());
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = placed[i].second;
-    return out;
 }
 
 void Engine::RetagObject(GameObject* g) {
+    StructureChanged();
     if (g->tag() != kUntagged && std::find(tagged_.begin(), tagged_.end(), g) == tagged_.end()) tagged_.push_back(g);
 }
 

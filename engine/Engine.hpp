@@ -229,6 +229,7 @@ private:
     void OnHierarchyDeactivated(GameObject* g);
     void RenameObject(GameObject* g, const std::string& oldName);
     void RetagObject(GameObject* g);
+    void SortInHierarchyOrder(std::vector<GameObject*>& objects) const;
     void ReparentRoot(GameObject* g, GameObject* oldParent);
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);
@@ -264,6 +265,12 @@ private:
     // Every object that has been given a tag of its own: a look-up by tag (the main
     // camera, asked for many times a frame) visits these, not the whole hierarchy.
     std::vector<GameObject*> tagged_;
+    // The last answer for each tag, good while the structure has not changed.
+    struct TagAnswer {
+        std::uint64_t version = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable std::unordered_map<std::string, TagAnswer> tagAnswers_;
     std::uint64_t structureVersion_ = 0;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
