@@ -58,12 +58,16 @@ struct SvgPixels {
     }
 };
 
-bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
+// `into` (cleared, `intoStride` bytes a row), when given, is where the pixels are
+// drawn: a texture's own memory, so the picture never exists twice.
+bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out, unsigned char* into = nullptr,
+                  int intoStride = 0) {
     RsvgHandle* handle = OpenSvg(path);
     if (!handle) return false;
     int w = 0, h = 0;
     SvgSize(handle, w, h);
-    out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
+    out.surface = into ? cairo_image_surface_create_for_data(into, CAIRO_FORMAT_ARGB32, outW, outH, intoStride)
+                       : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
     cairo_t* cr = cairo_create(out.surface);
     // Drawn at its own size the picture needs no transform at all, so art drawn at
     // the size it was authored comes out exactly as it always has.
@@ -128,6 +132,11 @@ bool Uniform(const unsigned char* rgba, std::size_t bytes) {
     return true;
 }
 }  // namespace
+
+SpriteArt::SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SpriteArt::~SpriteArt() {
     for (auto& [name, list] : rasters_)
@@ -204,14 +213,48 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
         auto svg = Resources::Resolve(sprite + ".svg");
         if (!svg) return r;
         SvgPixels px;
-        if (!RasteriseSvg(svg->string(), width, height, px)) return r;
-        Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
-        r.texture = FromArgb(px.argb, px.stride, width, height);
+        // The software renderer's texture is plain memory: the picture is drawn right
+        // into it, without a rasteriser's buffer of the same size beside it.
+        SDL_Texture* streamed = nullptr;
+        std::uint32_t first = 0;
+        if (software_) {
+            streamed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (streamed && (SDL_LockTexture(streamed, nullptr, &pixels, &pitch) != 0 ||
+                             pitch != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))) {
+                if (pixels) SDL_UnlockTexture(streamed);
+                SDL_DestroyTexture(streamed);
+                streamed = nullptr;
+            }
+            if (streamed) {
+                std::memset(pixels, 0, std::size_t(pitch) * std::size_t(height));
+                const bool drawn = RasteriseSvg(svg->string(), width, height, px, static_cast<unsigned char*>(pixels), pitch);
+                if (drawn) {
+                    Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
+                    first = px.argb[0];
+                }
+                // The rasteriser lets go of the texture's memory before the texture is closed.
+                if (px.surface) cairo_surface_destroy(px.surface);
+                px.surface = nullptr;
+                px.argb = nullptr;
+                SDL_UnlockTexture(streamed);
+                if (!drawn) {
+                    SDL_DestroyTexture(streamed);
+                    return r;
+                }
+                SDL_SetTextureBlendMode(streamed, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(streamed, SDL_ScaleModeLinear);
+            }
+        }
+        if (!streamed && !RasteriseSvg(svg->string(), width, height, px)) return r;
+        if (!streamed) Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
+        r.texture = streamed ? streamed : FromArgb(px.argb, px.stride, width, height);
         r.width = width;
         r.height = height;
         r.opaque = px.opaque;
         r.uniform = px.uniform;
-        r.argb = px.argb[0];
+        r.argb = streamed ? first : px.argb[0];
     } else {
         // A PNG has only the pixels it was made with.
         auto png = Resources::LoadBytes(sprite + ".png");
@@ -286,6 +329,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
         w = std::min(kMaxDrawnSide, width * 3 / 2 + 1);
         h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
     }
+    MakeRoom(std::size_t(w) * std::size_t(h) * 4);
     Raster made = Make(sprite, info, w, h, mirror);
     if (!made.texture) return fit ? DrawingOf(*fit) : Drawing{};
     made.lastFrame = frame_;
@@ -301,6 +345,18 @@ ArtTexture SpriteArt::Get(const std::string& sprite) {
     art.width = info.width;
     art.height = info.height;
     return art;
+}
+
+void SpriteArt::MakeRoom(std::size_t bytes) {
+    while (rasterBytes_ + bytes > kKeepBytes) {
+        Raster* oldest = nullptr;
+        for (auto& [name, list] : rasters_)
+            for (Raster& r : list)
+                if (r.texture && frame_ - r.lastFrame >= kUnseenFrames && (!oldest || r.lastFrame < oldest->lastFrame))
+                    oldest = &r;
+        if (!oldest) return;
+        Release(*oldest);
+    }
 }
 
 void SpriteArt::EndFrame() {

@@ -32,7 +32,7 @@ struct ArtInfo {
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteArt(SDL_Renderer* renderer);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -73,6 +73,11 @@ public:
     std::size_t RasterCount() const;
 
     static constexpr std::int64_t kKeepFrames = 180;
+    // Above this many bytes of rasters, a new raster first lets go of those the last
+    // kUnseenFrames frames did not draw, the longest unseen first: the room just left
+    // goes as the next one is drawn, so the two rooms' art never add up.
+    static constexpr std::size_t kKeepBytes = std::size_t(6) << 20;
+    static constexpr std::int64_t kUnseenFrames = 2;
 
 private:
     struct Raster {
@@ -91,9 +96,11 @@ private:
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
     SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);
+    void MakeRoom(std::size_t bytes);
     static Drawing DrawingOf(const Raster& r) { return {r.texture, r.opaque, r.uniform, r.argb, r.width, r.height}; }
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // the renderer draws by the CPU into plain memory
     std::map<std::string, ArtInfo, std::less<>> info_;
     std::map<std::string, std::vector<Raster>, std::less<>> rasters_;
     struct PlaceholderKey {
