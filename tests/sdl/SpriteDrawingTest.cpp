@@ -185,9 +185,9 @@ TEST_F(SpriteDrawing, ArtDrawnLargerIsRasterisedAtThatSize) {
     EXPECT_LT(outside[0], 15);
 }
 
-// Above a few MiB of art, a new picture first lets go of what the last frames did
-// not draw: a room left is gone as the next room's art is made, so the two never add
-// up, while what is on show keeps its raster and its pixels.
+// Above a few MiB of art, a new picture first lets go of art the frame does not
+// show: a room left is gone as the next room's art is made, so the two never add up,
+// while what is on show keeps its raster and its pixels.
 TEST_F(SpriteDrawing, ArtOfARoomLeftGoesAsTheNextRoomsArtIsMade) {
     auto room = [&](const char* name, float scale) {
         std::ofstream(dir / "Test" / (std::string(name) + ".svg")) << kArt;
@@ -207,10 +207,8 @@ TEST_F(SpriteDrawing, ArtOfARoomLeftGoesAsTheNextRoomsArtIsMade) {
     Frame();
     Frame();
     EXPECT_EQ(backend.ArtBytes(), (100u * 60u + 1300u * 780u) * 4u);
-    // The house switches rooms after a short transition.
+    // From one frame to the next, as a room switch does.
     first->SetActive(false);
-    Frame();
-    Frame();
     second->SetActive(true);
     Frame();
     EXPECT_EQ(backend.ArtBytes(), (100u * 60u + 1800u * 1080u) * 4u) << "the first room's art is let go";

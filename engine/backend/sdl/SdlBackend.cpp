@@ -430,6 +430,7 @@ void SdlBackend::Draw(Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     float screenH = float(engine.screenHeight());
     const std::vector<CameraView>& views = list_.Collect(engine);
+    art_->SetFrame(&views);
     // A first camera that clears the whole frame leaves nothing of the black below.
     bool covered = false;
     if (!views.empty() && views.front().camera->clearColor) {
@@ -489,6 +490,7 @@ void SdlBackend::Draw(Engine& engine) {
         FlushBatch();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    art_->SetFrame(nullptr);
     art_->EndFrame();
     ReleaseUnseenPictures();
 }

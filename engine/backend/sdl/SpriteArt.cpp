@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 namespace engine::sdl {
 
@@ -348,12 +350,27 @@ ArtTexture SpriteArt::Get(const std::string& sprite) {
 }
 
 void SpriteArt::MakeRoom(std::size_t bytes) {
+    if (rasterBytes_ + bytes <= kKeepBytes) return;
+    // The sprites this frame shows keep their art until they have been out of sight a while.
+    std::vector<std::string_view> onShow;
+    if (frameViews_)
+        for (const CameraView& view : *frameViews_)
+            for (const DrawItem& item : view.items) {
+                if (item.kind == DrawItem::Kind::Sprite && item.sprite) onShow.push_back(item.sprite->sprite);
+                else if (item.kind == DrawItem::Kind::Particles && item.particles) onShow.push_back(item.particles->sprite);
+            }
+    std::sort(onShow.begin(), onShow.end());
     while (rasterBytes_ + bytes > kKeepBytes) {
         Raster* oldest = nullptr;
-        for (auto& [name, list] : rasters_)
-            for (Raster& r : list)
-                if (r.texture && frame_ - r.lastFrame >= kUnseenFrames && (!oldest || r.lastFrame < oldest->lastFrame))
+        for (auto& [name, list] : rasters_) {
+            const bool shown = !frameViews_ || std::binary_search(onShow.begin(), onShow.end(), std::string_view(name));
+            for (Raster& r : list) {
+                const std::int64_t unseen = frame_ - r.lastFrame;
+                if (r.texture && (unseen >= kUnseenFrames || (!shown && unseen >= 1)) &&
+                    (!oldest || r.lastFrame < oldest->lastFrame))
                     oldest = &r;
+            }
+        }
         if (!oldest) return;
         Release(*oldest);
     }

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/RenderList.hpp"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -66,6 +68,9 @@ public:
     // A white round dot for particles.
     SDL_Texture* Dot();
 
+    // What the frame being drawn shows: art of sprites it does not show can go at
+    // once when room is needed (null outside a frame's drawing).
+    void SetFrame(const std::vector<CameraView>* views) { frameViews_ = views; }
     // Called once a frame is drawn: art unseen for kKeepFrames frames is released.
     void EndFrame();
     // Pixels held in art textures, for the memory figures.
@@ -73,7 +78,8 @@ public:
     std::size_t RasterCount() const;
 
     static constexpr std::int64_t kKeepFrames = 180;
-    // Above this many bytes of rasters, a new raster first lets go of those the last
+    // Above this many bytes of rasters, a new raster first lets go of art the frame
+    // being drawn does not show (and not yet drawn in it), or that the last
     // kUnseenFrames frames did not draw, the longest unseen first: the room just left
     // goes as the next one is drawn, so the two rooms' art never add up.
     static constexpr std::size_t kKeepBytes = std::size_t(6) << 20;
@@ -100,6 +106,7 @@ private:
     static Drawing DrawingOf(const Raster& r) { return {r.texture, r.opaque, r.uniform, r.argb, r.width, r.height}; }
 
     SDL_Renderer* renderer_;
+    const std::vector<CameraView>* frameViews_ = nullptr;
     bool software_ = false;  // the renderer draws by the CPU into plain memory
     std::map<std::string, ArtInfo, std::less<>> info_;
     std::map<std::string, std::vector<Raster>, std::less<>> rasters_;
