@@ -21,8 +21,9 @@ void BM_PeakMemoryOf60SecondsOfPlay(benchmark::State& state) {
             state.SkipWithError(backend.error().c_str());
             return;
         }
-        const bench::Place walk{"Play", 13, {{180, "LivingBut"}, {600, "KitchenBut"}, {600, "BathBut"},
-                                             {600, "BedBut"}, {600, "LivingBut"}, {1010, nullptr}}};
+        const bench::Place walk{"Play", 13,
+                                {bench::Tap("LivingBut", 180), bench::Tap("KitchenBut", 600), bench::Tap("BathBut", 600),
+                                 bench::Tap("BedBut", 600), bench::Tap("LivingBut", 600), bench::Wait(1010)}};
         std::string error;
         if (!bench::GoTo(e, backend, walk, error)) {
             state.SkipWithError(error.c_str());

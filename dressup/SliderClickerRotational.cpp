@@ -10,7 +10,7 @@
 #include "engine/Log.hpp"
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 
 using engine::Quat;
 using engine::Vec3;

@@ -28,6 +28,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_) owner_->engine().StructureChanged();
     if (!owner_ || destroyed_ || !awoken_ || !owner_->activeInHierarchy()) return;
     if (on) {
         if (!enabledCalled_) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <cmath>
@@ -21,6 +22,7 @@ Engine*& CurrentSlot() {
 }
 constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxRepeatsPerFrame = 1000;
+constexpr std::string_view kUntagged = "Untagged";
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -90,6 +92,13 @@ void Engine::SetMicrophone(std::unique_ptr<MicrophoneInput> m) {
 
 // ---------------------------------------------------------------- objects
 
+void Engine::StructureChanged() {
+    // One count for every engine of the process, so a list kept for an engine that
+    // is gone never matches a new one made at the same address.
+    static std::atomic<std::uint64_t> next{0};
+    structureVersion_ = ++next;
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     std::uint64_t id = nextId_++;
     auto g = std::make_unique<GameObject>(*this, std::move(name), id);
@@ -98,6 +107,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     byName_.emplace(raw->name(), raw);
     raw->scene_ = activeScene_;
     if (building_) builtObjects_.push_back(raw);
+    StructureChanged();
     if (parent && !parent->destroyed_) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -125,6 +135,7 @@ void Engine::RenameObject(GameObject* g, const std::string& oldName) {
 }
 
 void Engine::ReparentRoot(GameObject* g, GameObject* oldParent) {
+    StructureChanged();
     if (!oldParent && g->parent_) roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end());
     if (oldParent && !g->parent_) roots_.push_back(g);
 }
@@ -148,6 +159,7 @@ void Engine::Destroy(GameObject* obj, double delay) {
 void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
+    StructureChanged();
     pendingDestroyComponents_.push_back(c);
 }
 
@@ -214,15 +226,52 @@ bool Engine::Exists(std::string_view nameOrPath) const {
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy_) continue;
-        if (g->tag() == tag && !g->destroyed_) out.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    if (tag == kUntagged) {
+        std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->activeInHierarchy_) continue;
+            if (g->tag() == tag && !g->destroyed_) out.push_back(g);
+            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        }
+        return out;
     }
+    auto known = tagAnswers_.find(std::string(tag));
+    if (known != tagAnswers_.end() && structureVersion_ != 0 && known->second.version == structureVersion_)
+        return known->second.objects;
+    // A shown object's parents are all shown, so its root is among the roots.
+    for (GameObject* g : tagged_)
+        if (g->activeInHierarchy_ && !g->destroyed_ && g->tag() == tag) out.push_back(g);
+    if (out.size() >= 2) SortInHierarchyOrder(out);
+    TagAnswer& answer = tagAnswers_[std::string(tag)];
+    answer.version = structureVersion_;
+    answer.objects = out;
     return out;
+}
+
+void Engine::SortInHierarchyOrder(std::vector<GameObject*>& out) const {
+    // Hierarchy order, as a walk from the roots finds them: the root's place, then
+    // the sibling index at each level down (a parent comes before its children).
+    auto placeOf = [this](const GameObject* g) {
+        std::vector<std::size_t> place;
+        for (; g->parent_; g = g->parent_) {
+            const auto& ch = g->parent_->children_;
+            place.push_back(std::size_t(std::find(ch.begin(), ch.end(), g) - ch.begin()));
+        }
+        place.push_back(std::size_t(std::find(roots_.begin(), roots_.end(), g) - roots_.begin()));
+        std::reverse(place.begin(), place.end());
+        return place;
+    };
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> placed;
+    for (GameObject* g : out) placed.emplace_back(placeOf(g), g);
+    std::sort(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = placed[i].second;
+}
+
+void Engine::RetagObject(GameObject* g) {
+    StructureChanged();
+    if (g->tag() != kUntagged && std::find(tagged_.begin(), tagged_.end(), g) == tagged_.end()) tagged_.push_back(g);
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -350,6 +399,7 @@ void Engine::DestroyNow(GameObject* g) {
         order.push_back(o);
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
+    StructureChanged();
     for (GameObject* o : order) {
         o->destroyed_ = true;
         for (auto& c : o->components_) {
@@ -386,6 +436,7 @@ void Engine::DestroyNow(GameObject* g) {
                 break;
             }
         pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), o), pendingDestroy_.end());
+        tagged_.erase(std::remove(tagged_.begin(), tagged_.end(), o), tagged_.end());
         builtObjects_.erase(std::remove(builtObjects_.begin(), builtObjects_.end(), o), builtObjects_.end());
         objects_.erase(o->id());
     }

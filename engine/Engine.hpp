@@ -150,6 +150,12 @@ public:
     // Whether the game's own reading of touches and keys finds nothing: a window is up,
     // or was at the start of this frame (the release that closed it is the window's).
     bool inputCovered() const { return covers_ > 0 || coveredAtFrameStart_; }
+    // Changes whenever what a walk of the shown hierarchy finds may have changed: an
+    // object made, destroyed, shown, hidden, moved in the tree or given a layer, a
+    // component added, destroyed, enabled or disabled. The draw list walks the tree
+    // again only then. Numbers are never reused, not even by another engine.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void StructureChanged();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // The game asked to be moved to the background.
@@ -239,6 +245,8 @@ private:
     void OnHierarchyActivated(GameObject* g);
     void OnHierarchyDeactivated(GameObject* g);
     void RenameObject(GameObject* g, const std::string& oldName);
+    void RetagObject(GameObject* g);
+    void SortInHierarchyOrder(std::vector<GameObject*>& objects) const;
     void ReparentRoot(GameObject* g, GameObject* oldParent);
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);
@@ -273,6 +281,16 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::unordered_multimap<std::string, GameObject*> byName_;
+    // Every object that has been given a tag of its own: a look-up by tag (the main
+    // camera, asked for many times a frame) visits these, not the whole hierarchy.
+    std::vector<GameObject*> tagged_;
+    // The last answer for each tag, good while the structure has not changed.
+    struct TagAnswer {
+        std::uint64_t version = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable std::unordered_map<std::string, TagAnswer> tagAnswers_;
+    std::uint64_t structureVersion_ = 0;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
     // Per callback (update, fixed, late, internal), the registry places that declare it, in

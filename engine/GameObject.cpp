@@ -17,6 +17,18 @@ void GameObject::SetName(std::string name) {
     engine_.RenameObject(this, old);
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    engine_.RetagObject(this);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    engine_.StructureChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -27,6 +39,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.StructureChanged();
     if (now) engine_.OnHierarchyActivated(this);
     else engine_.OnHierarchyDeactivated(this);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
@@ -37,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     raw->id_ = engine_.nextId_++;
     components_.push_back(std::move(c));
+    engine_.StructureChanged();
     engine_.RegisterComponent(raw);
     if (activeInHierarchy_ && !engine_.building_) engine_.ActivateComponent(raw);
 }

@@ -107,6 +107,17 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
         Component* component;
     };
     std::vector<Member> members;
+    // Which objects want a body, with which parts: worked out again only when a part
+    // joined or the engine's structure changed (an object or part shown, hidden,
+    // enabled, disabled or destroyed), as nothing else changes the answer.
+    struct Wanted {
+        GameObject* object = nullptr;
+        Rigidbody2D* rigidbody = nullptr;
+        std::vector<Collider2D*> colliders;
+    };
+    std::unordered_map<const GameObject*, Wanted> wanted;
+    std::uint64_t wantedVersion = 0;
+    bool membersJoined = true;
 
     void Record(b2Contact* c, bool begin) {
         if (!listening) return;
@@ -147,8 +158,14 @@ PhysicsWorld2D::BodyRecord* PhysicsWorld2D::RecordOf(const GameObject* g) const 
     return it == bodies_.end() ? nullptr : it->second.get();
 }
 
-void Rigidbody2D::Awake() { engine().physics2D().impl_->members.push_back({gameObject().id(), this}); }
-void Collider2D::Awake() { engine().physics2D().impl_->members.push_back({gameObject().id(), this}); }
+void Rigidbody2D::Awake() {
+    engine().physics2D().impl_->members.push_back({gameObject().id(), this});
+    engine().physics2D().impl_->membersJoined = true;
+}
+void Collider2D::Awake() {
+    engine().physics2D().impl_->members.push_back({gameObject().id(), this});
+    engine().physics2D().impl_->membersJoined = true;
+}
 
 Vec2 Rigidbody2D::velocity() const {
     auto* r = engine().physics2D().RecordOf(&gameObject());
@@ -172,29 +189,30 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
 
 void PhysicsWorld2D::Sync() {
     // Which objects want a body now, with which parts.
-    struct Wanted {
-        GameObject* object = nullptr;
-        Rigidbody2D* rigidbody = nullptr;
-        std::vector<Collider2D*> colliders;
-    };
-    std::unordered_map<const GameObject*, Wanted> wanted;
+    auto& wanted = impl_->wanted;
     auto& members = impl_->members;
-    std::size_t kept = 0;
-    for (auto& m : members) {
-        GameObject* g = engine_.Lookup(m.objectId);
-        if (!g) continue;  // the object is gone, and its parts with it
-        bool present = false;
-        for (auto& c : g->components())
-            if (c.get() == m.component && !c->destroyed()) present = true;
-        if (!present) continue;
-        members[kept++] = m;
-        if (!g->activeInHierarchy() || !m.component->enabled()) continue;
-        Wanted& w = wanted[g];
-        w.object = g;
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(m.component)) w.rigidbody = rb;
-        else w.colliders.push_back(static_cast<Collider2D*>(m.component));
+    const std::uint64_t version = engine_.structureVersion();
+    if (impl_->membersJoined || version == 0 || version != impl_->wantedVersion) {
+        wanted = std::unordered_map<const GameObject*, Impl::Wanted>{};  // fresh, so it is walked in the same order
+        std::size_t kept = 0;
+        for (auto& m : members) {
+            GameObject* g = engine_.Lookup(m.objectId);
+            if (!g) continue;  // the object is gone, and its parts with it
+            bool present = false;
+            for (auto& c : g->components())
+                if (c.get() == m.component && !c->destroyed()) present = true;
+            if (!present) continue;
+            members[kept++] = m;
+            if (!g->activeInHierarchy() || !m.component->enabled()) continue;
+            auto& w = wanted[g];
+            w.object = g;
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(m.component)) w.rigidbody = rb;
+            else w.colliders.push_back(static_cast<Collider2D*>(m.component));
+        }
+        members.resize(kept);
+        impl_->wantedVersion = version;
+        impl_->membersJoined = false;
     }
-    members.resize(kept);
 
     // Bodies whose object left, or whose parts changed, go (silently: a body that
     // leaves the world reports no contact end).

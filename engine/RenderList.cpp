@@ -17,73 +17,125 @@ void RenderList::Walk(const GameObject* g) {
     unsigned layerBit = 1u << unsigned(g->layer() & 31);
     for (const auto& c : g->components()) {
         RenderKind k = c->renderKind();
-        if (k == RenderKind::None || !c->isActiveAndEnabled()) continue;
-        if (k == RenderKind::Particles && !static_cast<const ParticleSystem*>(c.get())->rendererEnabled) continue;
+        // The object is shown, so a component is shown when it is enabled and not destroyed.
+        if (k == RenderKind::None || !c->enabled() || c->destroyed()) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
         else shown_.push_back({c.get(), layerBit});
     }
     for (const GameObject* ch : g->children()) Walk(ch);
 }
 
+namespace {
+int SortingLayerOf(const Component* c, int& order) {
+    switch (c->renderKind()) {
+        case RenderKind::Sprite: {
+            auto* sp = static_cast<const SpriteRenderer*>(c);
+            order = sp->sortingOrder;
+            return sp->sortingLayer;
+        }
+        case RenderKind::Text: {
+            auto* t = static_cast<const TextMesh*>(c);
+            order = t->sortingOrder;
+            return t->sortingLayer;
+        }
+        default: {
+            auto* p = static_cast<const ParticleSystem*>(c);
+            order = p->sortingOrder;
+            return p->sortingLayer;
+        }
+    }
+}
+}  // namespace
+
 const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
-    cams_.clear();
-    shown_.clear();
-    for (const GameObject* r : engine.Roots()) Walk(r);
+    // What is shown, and in which tree order, stays as it was until the tree changes.
+    if (walkedVersion_ == 0 || walkedVersion_ != engine.structureVersion()) {
+        cams_.clear();
+        shown_.clear();
+        for (const GameObject* r : engine.Roots()) Walk(r);
+        walkedCams_ = cams_;
+        walkedVersion_ = engine.structureVersion();
+    }
+    cams_ = walkedCams_;
     std::stable_sort(cams_.begin(), cams_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     views_.resize(cams_.size());
+    lastOrder_.resize(cams_.size());
+    // Back to front: layer, then order, then the farther first; ties in walk order.
+    auto before = [](const SortKey& a, const SortKey& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
+    };
     for (std::size_t ci = 0; ci < cams_.size(); ++ci) {
         const Camera* cam = cams_[ci];
         CameraView& v = views_[ci];
         v.camera = cam;
-        unsorted_.clear();
         keys_.clear();
         Mat4 view = cam->ViewMatrix();
-        for (const Shown& s : shown_) {
+        for (std::size_t si = 0; si < shown_.size(); ++si) {
+            const Shown& s = shown_[si];
             if (!(cam->cullingMask & s.layerBit)) continue;
-            DrawItem item;
-            switch (s.component->renderKind()) {
-                case RenderKind::Sprite: {
-                    auto* sp = static_cast<const SpriteRenderer*>(s.component);
-                    item.kind = DrawItem::Kind::Sprite;
-                    item.sprite = sp;
-                    item.sortingLayer = sp->sortingLayer;
-                    item.sortingOrder = sp->sortingOrder;
-                    break;
-                }
-                case RenderKind::Text: {
-                    auto* t = static_cast<const TextMesh*>(s.component);
-                    item.kind = DrawItem::Kind::Text;
-                    item.text = t;
-                    item.sortingLayer = t->sortingLayer;
-                    item.sortingOrder = t->sortingOrder;
-                    break;
-                }
-                default: {
-                    auto* p = static_cast<const ParticleSystem*>(s.component);
-                    item.kind = DrawItem::Kind::Particles;
-                    item.particles = p;
-                    item.sortingLayer = p->sortingLayer;
-                    item.sortingOrder = p->sortingOrder;
-                    break;
-                }
-            }
-            const Transform& t = s.component->transform();
-            item.world = t.localToWorldMatrix();
-            item.depth = view.MultiplyPoint(t.position()).z;
+            // A particle system's renderer can be switched off without a change in the tree,
+            // so it is asked every frame rather than at the walk.
+            if (s.component->renderKind() == RenderKind::Particles &&
+                !static_cast<const ParticleSystem*>(s.component)->rendererEnabled)
+                continue;
+            int order = 0;
+            int layer = SortingLayerOf(s.component, order);
+            // The object's place is its world matrix's last column, which the world
+            // matrix kept between frames already holds (the same numbers position() gives).
+            const Mat4& w = s.component->transform().localToWorldMatrix();
+            float depth = view.MultiplyPoint({w.m[3][0], w.m[3][1], w.m[3][2]}).z;
             // A depth that is not a number (a degenerate transform) sorts as zero, so the order stays total.
-            float depth = std::isnan(item.depth) ? 0.0f : item.depth;
-            keys_.push_back({item.sortingLayer, item.sortingOrder, depth, std::uint32_t(unsorted_.size())});
-            unsorted_.push_back(item);
+            if (std::isnan(depth)) depth = 0.0f;
+            keys_.push_back({layer, order, depth, std::uint32_t(si), &w});
         }
-        // Back to front: layer, then order, then the farther first; ties in walk order.
-        std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
-            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-            if (a.depth != b.depth) return a.depth > b.depth;
-            return a.index < b.index;
-        });
-        v.items.clear();
-        for (const SortKey& k : keys_) v.items.push_back(unsorted_[k.index]);
+        // The order is total (walk order breaks ties), so the one sorted arrangement
+        // is the last frame's whenever that one is still in order.
+        std::vector<std::uint32_t>& last = lastOrder_[ci];
+        bool reused = false;
+        if (last.size() == keys_.size()) {
+            sorted_.clear();
+            for (std::uint32_t place : last) sorted_.push_back(keys_[place]);
+            reused = std::is_sorted(sorted_.begin(), sorted_.end(), before);
+        }
+        if (!reused) {
+            std::vector<std::uint32_t> places(keys_.size());
+            for (std::uint32_t i = 0; i < places.size(); ++i) places[i] = i;
+            std::sort(places.begin(), places.end(),
+                      [&](std::uint32_t a, std::uint32_t b) { return before(keys_[a], keys_[b]); });
+            sorted_.clear();
+            for (std::uint32_t place : places) sorted_.push_back(keys_[place]);
+            last = std::move(places);
+        }
+        v.items.resize(sorted_.size());
+        for (std::size_t i = 0; i < sorted_.size(); ++i) {
+            const SortKey& k = sorted_[i];
+            const Component* c = shown_[k.index].component;
+            DrawItem& item = v.items[i];
+            item.sprite = nullptr;
+            item.text = nullptr;
+            item.particles = nullptr;
+            switch (c->renderKind()) {
+                case RenderKind::Sprite:
+                    item.kind = DrawItem::Kind::Sprite;
+                    item.sprite = static_cast<const SpriteRenderer*>(c);
+                    break;
+                case RenderKind::Text:
+                    item.kind = DrawItem::Kind::Text;
+                    item.text = static_cast<const TextMesh*>(c);
+                    break;
+                default:
+                    item.kind = DrawItem::Kind::Particles;
+                    item.particles = static_cast<const ParticleSystem*>(c);
+                    break;
+            }
+            item.world = *k.world;
+            item.sortingLayer = k.sortingLayer;
+            item.sortingOrder = k.sortingOrder;
+            item.depth = k.depth;
+        }
     }
     return views_;
 }

@@ -52,14 +52,19 @@ private:
         int sortingLayer;
         int sortingOrder;
         float depth;
-        std::uint32_t index;  // walk order, so equal keys keep it
+        std::uint32_t index;  // walk order (in shown_), so equal keys keep it
+        const Mat4* world;    // the object's world matrix, as kept by its transform
     };
     void Walk(const GameObject* g);
     std::vector<CameraView> views_;
-    std::vector<DrawItem> unsorted_;
-    std::vector<SortKey> keys_;
-    std::vector<const Camera*> cams_;
+    std::vector<SortKey> keys_, sorted_;
+    // Each camera's drawing order of the last frame, as places in its walk order: a
+    // frame like the last one is checked against it instead of sorted again.
+    std::vector<std::vector<std::uint32_t>> lastOrder_;
+    std::vector<const Camera*> cams_, walkedCams_;
     std::vector<Shown> shown_;
+    // The engine's structure when shown_ and walkedCams_ were walked (0: never).
+    std::uint64_t walkedVersion_ = 0;
 };
 
 }  // namespace engine

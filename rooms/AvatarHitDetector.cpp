@@ -11,7 +11,7 @@
 #include "engine/Physics.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 
 namespace {
 float Now() { return engine::Time::time(); }

@@ -17,9 +17,9 @@
 #include "engine/SpriteRenderer.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 #include "rooms/LivingRoomMain.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/SmallBehaviours.hpp"
 

@@ -15,10 +15,10 @@
 #include "platform/Permissions.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 #include "rooms/LivingRoomMain.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/Localization.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Gradient.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 
 namespace engine {
 class GameObject;

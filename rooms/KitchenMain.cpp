@@ -15,10 +15,10 @@
 #include "engine/Physics.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 #include "rooms/KontrolaHraneNova.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
 
 using engine::PlayerPrefs;

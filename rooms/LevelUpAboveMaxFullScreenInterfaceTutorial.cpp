@@ -7,7 +7,7 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace {
 void Click() {

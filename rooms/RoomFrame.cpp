@@ -2,11 +2,11 @@
 
 #include "core/ConstSet.hpp"
 #include "core/ControlBubbles.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 
 void RoomFrame::OnEnable() {
     HideAllBubbles();

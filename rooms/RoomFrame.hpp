@@ -4,7 +4,7 @@
 // the room's own objects, and the bubble checks (2 s after the room is shown,
 // then every 10 s). Each room adds its own bubble choice and tap targets.
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

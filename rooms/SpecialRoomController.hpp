@@ -9,7 +9,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Task.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Animator;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Animator;

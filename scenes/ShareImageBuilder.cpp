@@ -7,7 +7,7 @@
 #include "engine/Log.hpp"
 #include "scenes/SceneParts.hpp"
 #include "ui/AdjustPictureFrame.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/CheckAppsAndReorderShareImageBtns.hpp"
 #include "ui/EveryPlayControll.hpp"
 #include "ui/PicChangining.hpp"

@@ -4,7 +4,7 @@
 #include "scenes/SceneParts.hpp"
 #include "services/EmailSubscription.hpp"
 #include "ui/FitText.hpp"
-#include "ui/InputField.hpp"
+#include "services/InputField.hpp"
 #include "ui/Localization.hpp"
 #include "ui/ScreenFrame.hpp"
 

@@ -31,7 +31,7 @@
 #include "services/GPlayScript.hpp"
 #include "services/MiscellaneousHelper.hpp"
 #include "engine/TextMesh.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
 #include "ui/WatchVideoAfterShowerDialog.hpp"
 #include "ui/tocakSrece.hpp"

@@ -17,9 +17,9 @@
 #include "platform/Settings.hpp"
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
-#include "ui/InputField.hpp"
+#include "services/InputField.hpp"
 #include "ui/Localization.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 using engine::PlayerPrefs;
 

@@ -13,7 +13,7 @@
 #include "engine/Component.hpp"
 #include "engine/Task.hpp"
 #include "platform/HttpClient.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Camera;

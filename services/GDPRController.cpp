@@ -8,7 +8,7 @@
 #include "engine/Scenes.hpp"
 #include "services/LocalizationManager.hpp"
 #include "services/NeutralAgeScreenController.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 GDPRController* GDPRController::instance = nullptr;
 bool GDPRController::isFormAvailable = false;

@@ -4,7 +4,7 @@
 #include "engine/Input.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 void GateButton::SetInteractable(bool on) {
     interactable = on;

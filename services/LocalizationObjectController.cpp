@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/TextMesh.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 void LocalizationObjectController::Awake() { text_ = gameObject().GetComponent<engine::TextMesh>(); }
 

@@ -5,7 +5,7 @@
 #include "services/CustomDialogBridge.hpp"
 #include "services/LocalizationManager.hpp"
 #include "services/MiscellaneousHelper.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Camera;

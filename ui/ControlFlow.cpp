@@ -12,7 +12,7 @@
 #include "engine/Prefs.hpp"
 #include "rooms/AnimController.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/ControlCharacterPositionInRooms.hpp"
 #include "ui/ControlRooms.hpp"
 #include "ui/ControlRoomsInterface.hpp"

@@ -6,8 +6,8 @@
 #include "engine/Log.hpp"
 #include "services/Comunication.hpp"
 #include "ui/DialogController.hpp"
-#include "ui/CallByName.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/CallByName.hpp"
+#include "services/TapPicker.hpp"
 
 DialogBase::DialogBase() { Expose("XButtonClicked", &DialogBase::XButtonClicked); }
 

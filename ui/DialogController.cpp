@@ -4,7 +4,7 @@
 #include "core/SoundController.hpp"
 #include "engine/Engine.hpp"
 #include "rooms/AnimController.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 
 DialogController::DialogController() {
     Expose("ShowDialog", &DialogController::ShowDialog);

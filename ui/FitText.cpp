@@ -6,7 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/TextMeasure.hpp"
 #include "engine/TextMesh.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 namespace {
 

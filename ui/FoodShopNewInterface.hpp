@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Camera;

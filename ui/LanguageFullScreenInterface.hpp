@@ -10,7 +10,7 @@
 #include "core/Languages.hpp"
 #include "engine/Component.hpp"
 #include "ui/PanelInput.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 
 #include "engine/Component.hpp"
 #include "ui/PanelInput.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

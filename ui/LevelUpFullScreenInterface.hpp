@@ -11,7 +11,7 @@
 #include "engine/Component.hpp"
 #include "engine/Task.hpp"
 #include "ui/PanelInput.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 #include "ui/UnlockedItems.hpp"
 
 namespace engine {

@@ -5,11 +5,11 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
-#include "rooms/NeedModel.hpp"
+#include "core/NeedModel.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/ControlFlow.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 using B = ConstSet::MainIButtons;
 

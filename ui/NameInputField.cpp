@@ -8,7 +8,7 @@
 #include "engine/Input.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/Localization.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace {
 

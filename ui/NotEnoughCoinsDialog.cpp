@@ -1,7 +1,7 @@
 #include "ui/NotEnoughCoinsDialog.hpp"
 
 #include "engine/Transform.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 
 NotEnoughCoinsDialog::NotEnoughCoinsDialog() { Expose("GoToShop", &NotEnoughCoinsDialog::GoToShop); }
 

@@ -7,7 +7,7 @@
 // one its dialog took.
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class Engine;

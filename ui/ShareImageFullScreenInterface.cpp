@@ -15,7 +15,7 @@
 #include "services/Comunication.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/ScreenShotController.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;

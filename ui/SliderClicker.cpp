@@ -9,7 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 using engine::Vec3;
 

@@ -3,7 +3,7 @@
 // no and the back key close; OK does the dialog's work, then closes. Buttons act
 // on a release over the pressed button, after the click sound.
 #include "engine/Component.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace engine {
 class GameObject;

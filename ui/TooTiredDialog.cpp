@@ -6,7 +6,7 @@
 #include "core/PrefsArrays.hpp"
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/Localization.hpp"
 
 namespace {

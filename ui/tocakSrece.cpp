@@ -13,7 +13,7 @@
 #include "engine/Log.hpp"
 #include "engine/TextMesh.hpp"
 #include "services/Comunication.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/PodesavanjePoljaNaTocku.hpp"
 #include "ui/wheeloffortune.hpp"
 #include "ui/Localization.hpp"

@@ -6,7 +6,7 @@
 #include "engine/TextMesh.hpp"
 #include "ui/Localization.hpp"
 #include "ui/TextIds.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 namespace {
 

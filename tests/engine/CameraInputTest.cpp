@@ -125,3 +125,39 @@ TEST(Input, PressAndReleaseLandInSeparateFrames) {
 }
 
 }  // namespace
+
+// The main camera is the first shown camera tagged so in hierarchy order, whatever
+// order the tags were given in, and follows hiding, retagging, re-parenting and destroying.
+TEST_F(CameraFixture, MainCameraIsTheFirstShownTaggedCameraInHierarchyOrder) {
+    GameObject* rig = e.CreateObject("Rig");
+    e.CreateObject("Filler", rig);
+    GameObject* deep = e.CreateObject("Deep Camera", rig);
+    Camera* deepCam = deep->AddComponent<Camera>();
+    GameObject* early = e.CreateObject("Early Camera", rig);
+    Camera* earlyCam = early->AddComponent<Camera>();
+    // Tagged later than the second one, but it comes first below the rig.
+    early->SetTag("MainCamera");
+    deep->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), cam);  // the first root comes first
+    cam->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), deepCam);
+    ASSERT_EQ(e.FindGameObjectsWithTag("MainCamera"), (std::vector<GameObject*>{deep, early}));
+    deep->transform().SetSiblingIndex(2);
+    EXPECT_EQ(Camera::main(), earlyCam);
+    deepCam->SetEnabled(false);
+    early->SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+    deepCam->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), deepCam);
+    rig->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    rig->SetActive(true);
+    e.Destroy(deep);
+    enginetest::Frames(e, 1);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_TRUE(e.FindGameObjectsWithTag("MainCamera").empty());
+    cam->gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main(), cam);
+    // Objects without a tag of their own are found in hierarchy order too.
+    EXPECT_EQ(e.FindGameObjectsWithTag("Untagged").front(), rig);
+}

@@ -139,4 +139,87 @@ TEST_F(DrawScene, WhatIsDrawnAndInWhichOrder) {
     EXPECT_EQ(backend.lastFrame().back().content, "culled");
 }
 
+// The order is worked out again each frame: a change of order, layer or depth (or a
+// new item) between frames reorders what the frame before drew in another order.
+TEST_F(DrawScene, TheOrderFollowsChangesBetweenFrames) {
+    auto sprite = [&](const char* name, int order, float z) {
+        GameObject* g = e.CreateObject(name);
+        g->transform().SetLocalPosition({0, 0, z});
+        auto* s = g->AddComponent<SpriteRenderer>();
+        s->sprite = name;
+        s->sortingOrder = order;
+        return s;
+    };
+    auto* a = sprite("a", 1, 0);
+    auto* b = sprite("b", 2, 0);
+    auto* c = sprite("c", 2, 1);  // farther than b: drawn before it
+    auto order = [&] {
+        std::string out;
+        for (const RecordedDraw& d : backend.lastFrame()) out += d.content + " ";
+        return out;
+    };
+    Frame();
+    EXPECT_EQ(order(), "hand a c b ");
+    Frame();
+    EXPECT_EQ(order(), "hand a c b ");
+    a->sortingOrder = 3;
+    Frame();
+    EXPECT_EQ(order(), "hand c b a ");
+    c->gameObject().transform().SetLocalPosition({0, 0, -1});
+    Frame();
+    EXPECT_EQ(order(), "hand b c a ");
+    b->sortingLayer = -1;
+    Frame();
+    EXPECT_EQ(order(), "b hand c a ");
+    // As many items as before, but another one: the new set is sorted afresh.
+    c->SetEnabled(false);
+    sprite("d", 0, 0);
+    Frame();
+    EXPECT_EQ(order(), "b hand d a ");
+}
+
+// What is drawn is walked again after every kind of change to the tree between frames.
+TEST_F(DrawScene, EveryChangeOfTheTreeReachesTheNextFrame) {
+    auto drawn = [&] {
+        std::string out;
+        for (const RecordedDraw& d : backend.lastFrame()) out += d.content + " ";
+        return out;
+    };
+    GameObject* box = e.CreateObject("Box");
+    auto* a = box->AddComponent<SpriteRenderer>();
+    a->sprite = "a";
+    GameObject* other = e.CreateObject("Other");
+    Frame();
+    EXPECT_EQ(drawn(), "hand a ");
+    Frame();
+    EXPECT_EQ(drawn(), "hand a ");
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Change changes[] = {
+        {"a component added", [&] { other->AddComponent<SpriteRenderer>()->sprite = "b"; }, "hand a b "},
+        {"a component disabled", [&] { a->SetEnabled(false); }, "hand b "},
+        {"a component enabled", [&] { a->SetEnabled(true); }, "hand a b "},
+        {"an object hidden", [&] { root->SetActive(false); }, "a b "},
+        {"an object shown", [&] { root->SetActive(true); }, "hand a b "},
+        {"a new parent", [&] { other->transform().SetParent(&box->transform()); }, "hand a b "},
+        {"a sibling order", [&] { box->transform().SetAsFirstSibling(); }, "a b hand "},
+        {"a layer culled", [&] { box->SetLayer(5); }, "b hand "},  // a layer is not passed down
+        {"a layer shown", [&] { box->SetLayer(0); }, "a b hand "},
+        {"a component destroyed", [&] { e.Destroy(a); }, "b hand "},
+        {"an object destroyed", [&] { e.Destroy(other); }, "hand "},
+        {"an object made", [&] { e.CreateObject("New", root)->AddComponent<SpriteRenderer>()->sprite = "c"; }, "hand c "},
+    };
+    e.Find("Main Camera")->GetComponent<Camera>()->cullingMask = ~(1u << 5);
+    for (const Change& c : changes) {
+        c.change();
+        Frame();
+        // A destroyed one goes at the end of the frame it was destroyed in.
+        Frame();
+        EXPECT_EQ(drawn(), c.expected) << c.what;
+    }
+}
+
 }  // namespace

@@ -185,4 +185,36 @@ TEST_F(SpriteDrawing, ArtDrawnLargerIsRasterisedAtThatSize) {
     EXPECT_LT(outside[0], 15);
 }
 
+// Above a few MiB of art, a new picture first lets go of art the frame does not
+// show: a room left is gone as the next room's art is made, so the two never add up,
+// while what is on show keeps its raster and its pixels.
+TEST_F(SpriteDrawing, ArtOfARoomLeftGoesAsTheNextRoomsArtIsMade) {
+    auto room = [&](const char* name, float scale) {
+        std::ofstream(dir / "Test" / (std::string(name) + ".svg")) << kArt;
+        GameObject* g = e.CreateObject(name);
+        auto* s = g->AddComponent<SpriteRenderer>();
+        s->sprite = std::string("Test/") + name;
+        s->size = {1.0f, 0.6f};
+        g->transform().SetLocalScale({scale, scale, 1});
+        g->SetActive(false);
+        return g;
+    };
+    // 1300 x 780 and 1800 x 1080 pixels: 3.9 and 7.4 MiB, more than 6 together.
+    GameObject* first = room("First", 13);
+    GameObject* second = room("Second", 18);
+    std::vector<unsigned char> small = Frame();
+    first->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(backend.ArtBytes(), (100u * 60u + 1300u * 780u) * 4u);
+    // From one frame to the next, as a room switch does.
+    first->SetActive(false);
+    second->SetActive(true);
+    Frame();
+    EXPECT_EQ(backend.ArtBytes(), (100u * 60u + 1800u * 1080u) * 4u) << "the first room's art is let go";
+    second->SetActive(false);
+    std::vector<unsigned char> again = Frame();
+    EXPECT_TRUE(small == again) << "the small picture on show all along is drawn the same";
+}
+
 }  // namespace

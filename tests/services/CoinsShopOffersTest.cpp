@@ -17,7 +17,7 @@
 #include "engine/TextMesh.hpp"
 #include "engine/Transform.hpp"
 #include "tests/services/HubFixture.hpp"
-#include "ui/CallByName.hpp"
+#include "services/CallByName.hpp"
 #include "ui/CoinsShopFullScreenInterface.hpp"
 #include "ui/ControlFlow.hpp"
 #include "ui/FollowShopInterface.hpp"

@@ -19,7 +19,7 @@
 #include "platform/Settings.hpp"
 #include "services/EmailSubscription.hpp"
 #include "tests/core/MainSceneFixture.hpp"
-#include "ui/InputField.hpp"
+#include "services/InputField.hpp"
 #include "ui/RewardDialog.hpp"
 
 namespace {

@@ -19,10 +19,11 @@ void HeadlessBackend::Render(Engine& engine) {
     // room, so a frame like the last one allocates nothing.
     std::size_t n = 0;
     for (const CameraView& view : list_.Collect(engine)) {
+        const std::string& camera = view.camera->gameObject().name();
         for (const DrawItem& item : view.items) {
             if (n == lastFrame_.size()) lastFrame_.emplace_back();
             RecordedDraw& d = lastFrame_[n++];
-            d.camera.assign(view.camera->gameObject().name());
+            d.camera.assign(camera);
             d.sortingOrder = item.sortingOrder;
             d.position = item.world.MultiplyPoint({0, 0, 0});
             switch (item.kind) {

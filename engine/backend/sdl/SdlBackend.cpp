@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SdlMicrophone.hpp"
 #include "engine/backend/sdl/SpriteArt.hpp"
 #include "engine/backend/sdl/TextDrawer.hpp"
+#include "engine/backend/sdl/UniformFill.hpp"
 
 namespace engine::sdl {
 
@@ -65,6 +66,7 @@ SdlBackend::~SdlBackend() {
     if (sensorInit_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
     text_.reset();
     art_.reset();
+    uniformFill_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -394,13 +396,35 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     SDL_Texture* tex = art.texture;
     if (!tex) return;
     FlushBatch();
+    float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+    SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
+    // A dimming layer is one colour over the screen: blended by table, it costs a
+    // fraction of the software renderer's per-pixel copy, with the same pixels.
+    if (software_ && upright && art.uniform && art.width == rw && art.height == rh && !(art.opaque && c.a == 255) &&
+        BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}))
+        return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
-    SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
     if (upright && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+}
+
+bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box) {
+    // Only where the frame is the window's own surface, pixel for pixel.
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(renderer_, &vp);
+    if (sx != 1 || sy != 1 || lw || lh || vp.x || vp.y || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Rect clip = vp;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    // What is queued reaches the surface first, so the order on screen holds.
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    if (!uniformFill_) uniformFill_ = std::make_unique<UniformFill>();
+    return uniformFill_->Blend(SDL_GetWindowSurface(window_), clip, box, argb, tint);
 }
 
 void SdlBackend::Draw(Engine& engine) {
@@ -408,6 +432,7 @@ void SdlBackend::Draw(Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     float screenH = float(engine.screenHeight());
     const std::vector<CameraView>& views = list_.Collect(engine);
+    art_->SetFrame(&views);
     // A first camera that clears the whole frame leaves nothing of the black below.
     bool covered = false;
     if (!views.empty() && views.front().camera->clearColor) {
@@ -467,6 +492,7 @@ void SdlBackend::Draw(Engine& engine) {
         FlushBatch();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    art_->SetFrame(nullptr);
     art_->EndFrame();
     ReleaseUnseenPictures();
 }

@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FPoint;
 struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Vertex;
 struct _SDL_Sensor;
 
@@ -28,6 +29,7 @@ namespace engine::sdl {
 
 class SpriteArt;
 class TextDrawer;
+class UniformFill;
 
 struct SdlOptions {
     bool offscreen = false;  // no window on screen; fixed frame time
@@ -67,6 +69,8 @@ private:
     // draw flushes them first, so the order on screen stays the order of the list.
     void Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY);
     void FlushBatch();
+    // One colour blended over a box of the frame, drawing by the CPU only; false when it cannot.
+    bool BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box);
     // The texture of a picture made at run time, uploaded once and let go when the
     // picture is gone or has not been drawn for a while.
     SDL_Texture* Uploaded(const TexturePtr& picture);
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<SpriteArt> art_;
     std::unique_ptr<TextDrawer> text_;
     RenderList list_;
+    std::unique_ptr<UniformFill> uniformFill_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVerts_;
     std::vector<int> batchIndices_;

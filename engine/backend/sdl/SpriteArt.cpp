@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
+#include "engine/SpriteRenderer.hpp"
 
 namespace engine::sdl {
 
@@ -51,17 +54,22 @@ struct SvgPixels {
     const std::uint32_t* argb = nullptr;
     int stride = 0;  // in pixels
     bool opaque = false;
+    bool uniform = false;
     ~SvgPixels() {
         if (surface) cairo_surface_destroy(surface);
     }
 };
 
-bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
+// `into` (cleared, `intoStride` bytes a row), when given, is where the pixels are
+// drawn: a texture's own memory, so the picture never exists twice.
+bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out, unsigned char* into = nullptr,
+                  int intoStride = 0) {
     RsvgHandle* handle = OpenSvg(path);
     if (!handle) return false;
     int w = 0, h = 0;
     SvgSize(handle, w, h);
-    out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
+    out.surface = into ? cairo_image_surface_create_for_data(into, CAIRO_FORMAT_ARGB32, outW, outH, intoStride)
+                       : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outW, outH);
     cairo_t* cr = cairo_create(out.surface);
     // Drawn at its own size the picture needs no transform at all, so art drawn at
     // the size it was authored comes out exactly as it always has.
@@ -76,7 +84,8 @@ bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
         cairo_surface_flush(out.surface);
         auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(out.surface));
         out.stride = cairo_image_surface_get_stride(out.surface) / 4;
-        bool opaque = true;
+        bool opaque = true, uniform = true;
+        std::uint32_t first = 0;
         for (int y = 0; y < outH; ++y)
             for (int x = 0; x < outW; ++x) {
                 // Cairo keeps premultiplied ARGB; the renderer blends straight colour.
@@ -89,9 +98,12 @@ bool RasteriseSvg(const std::string& path, int outW, int outH, SvgPixels& out) {
                     b = std::min(255u, b * 255 / a);
                     px = a << 24 | r << 16 | g << 8 | b;
                 }
+                if (x == 0 && y == 0) first = px;
+                else if (px != first) uniform = false;
             }
         out.argb = data;
         out.opaque = opaque;
+        out.uniform = uniform;
     }
     cairo_destroy(cr);
     g_object_unref(handle);
@@ -115,7 +127,18 @@ bool Opaque(const unsigned char* rgba, std::size_t bytes) {
         if (rgba[i] != 255) return false;
     return true;
 }
+
+bool Uniform(const unsigned char* rgba, std::size_t bytes) {
+    for (std::size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(rgba + i, rgba, 4) != 0) return false;
+    return true;
+}
 }  // namespace
+
+SpriteArt::SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SpriteArt::~SpriteArt() {
     for (auto& [name, list] : rasters_)
@@ -192,12 +215,48 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
         auto svg = Resources::Resolve(sprite + ".svg");
         if (!svg) return r;
         SvgPixels px;
-        if (!RasteriseSvg(svg->string(), width, height, px)) return r;
-        Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
-        r.texture = FromArgb(px.argb, px.stride, width, height);
+        // The software renderer's texture is plain memory: the picture is drawn right
+        // into it, without a rasteriser's buffer of the same size beside it.
+        SDL_Texture* streamed = nullptr;
+        std::uint32_t first = 0;
+        if (software_) {
+            streamed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (streamed && (SDL_LockTexture(streamed, nullptr, &pixels, &pitch) != 0 ||
+                             pitch != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))) {
+                if (pixels) SDL_UnlockTexture(streamed);
+                SDL_DestroyTexture(streamed);
+                streamed = nullptr;
+            }
+            if (streamed) {
+                std::memset(pixels, 0, std::size_t(pitch) * std::size_t(height));
+                const bool drawn = RasteriseSvg(svg->string(), width, height, px, static_cast<unsigned char*>(pixels), pitch);
+                if (drawn) {
+                    Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
+                    first = px.argb[0];
+                }
+                // The rasteriser lets go of the texture's memory before the texture is closed.
+                if (px.surface) cairo_surface_destroy(px.surface);
+                px.surface = nullptr;
+                px.argb = nullptr;
+                SDL_UnlockTexture(streamed);
+                if (!drawn) {
+                    SDL_DestroyTexture(streamed);
+                    return r;
+                }
+                SDL_SetTextureBlendMode(streamed, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(streamed, SDL_ScaleModeLinear);
+            }
+        }
+        if (!streamed && !RasteriseSvg(svg->string(), width, height, px)) return r;
+        if (!streamed) Mirror(const_cast<std::uint32_t*>(px.argb), px.stride, width, height, mirror);
+        r.texture = streamed ? streamed : FromArgb(px.argb, px.stride, width, height);
         r.width = width;
         r.height = height;
         r.opaque = px.opaque;
+        r.uniform = px.uniform;
+        r.argb = streamed ? first : px.argb[0];
     } else {
         // A PNG has only the pixels it was made with.
         auto png = Resources::LoadBytes(sprite + ".png");
@@ -210,6 +269,8 @@ SpriteArt::Raster SpriteArt::Make(const std::string& sprite, const ArtInfo& info
             r.width = w;
             r.height = h;
             r.opaque = Opaque(px, std::size_t(w) * std::size_t(h) * 4);
+            r.uniform = Uniform(px, std::size_t(w) * std::size_t(h) * 4);
+            r.argb = std::uint32_t(px[3]) << 24 | std::uint32_t(px[0]) << 16 | std::uint32_t(px[1]) << 8 | px[2];
         } else {
             Log::Warning("sprite ", sprite, ".png cannot be read");
         }
@@ -250,7 +311,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
     }
     if (exact) {
         exact->lastFrame = frame_;
-        return {exact->texture, exact->opaque};
+        return DrawingOf(*exact);
     }
     if (fit) {
         fit->lastFrame = frame_;
@@ -259,7 +320,7 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
             fit->wantHeight = height;
             fit->wantSince = frame_;
         }
-        if (frame_ - fit->wantSince < kSteadyFrames) return {fit->texture, fit->opaque};
+        if (frame_ - fit->wantSince < kSteadyFrames) return DrawingOf(*fit);
         fit->wantSince = frame_;  // the exact raster takes over; this one ages out
     }
     bool growing = false;
@@ -270,11 +331,12 @@ SpriteArt::Drawing SpriteArt::Drawn(const std::string& sprite, int width, int he
         w = std::min(kMaxDrawnSide, width * 3 / 2 + 1);
         h = std::min(kMaxDrawnSide, height * 3 / 2 + 1);
     }
+    MakeRoom(std::size_t(w) * std::size_t(h) * 4);
     Raster made = Make(sprite, info, w, h, mirror);
-    if (!made.texture) return fit ? Drawing{fit->texture, fit->opaque} : Drawing{};
+    if (!made.texture) return fit ? DrawingOf(*fit) : Drawing{};
     made.lastFrame = frame_;
     list.push_back(made);
-    return {made.texture, made.opaque};
+    return DrawingOf(made);
 }
 
 ArtTexture SpriteArt::Get(const std::string& sprite) {
@@ -285,6 +347,33 @@ ArtTexture SpriteArt::Get(const std::string& sprite) {
     art.width = info.width;
     art.height = info.height;
     return art;
+}
+
+void SpriteArt::MakeRoom(std::size_t bytes) {
+    if (rasterBytes_ + bytes <= kKeepBytes) return;
+    // The sprites this frame shows keep their art until they have been out of sight a while.
+    std::vector<std::string_view> onShow;
+    if (frameViews_)
+        for (const CameraView& view : *frameViews_)
+            for (const DrawItem& item : view.items) {
+                if (item.kind == DrawItem::Kind::Sprite && item.sprite) onShow.push_back(item.sprite->sprite);
+                else if (item.kind == DrawItem::Kind::Particles && item.particles) onShow.push_back(item.particles->sprite);
+            }
+    std::sort(onShow.begin(), onShow.end());
+    while (rasterBytes_ + bytes > kKeepBytes) {
+        Raster* oldest = nullptr;
+        for (auto& [name, list] : rasters_) {
+            const bool shown = !frameViews_ || std::binary_search(onShow.begin(), onShow.end(), std::string_view(name));
+            for (Raster& r : list) {
+                const std::int64_t unseen = frame_ - r.lastFrame;
+                if (r.texture && (unseen >= kUnseenFrames || (!shown && unseen >= 1)) &&
+                    (!oldest || r.lastFrame < oldest->lastFrame))
+                    oldest = &r;
+            }
+        }
+        if (!oldest) return;
+        Release(*oldest);
+    }
 }
 
 void SpriteArt::EndFrame() {

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/RenderList.hpp"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -32,7 +34,7 @@ struct ArtInfo {
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteArt(SDL_Renderer* renderer);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -47,6 +49,11 @@ public:
     struct Drawing {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        // Every pixel the same (a dimming layer): the colour, straight ARGB, and the
+        // raster's size, so a renderer can fill the box instead of copying pixels.
+        bool uniform = false;
+        std::uint32_t argb = 0;
+        int width = 0, height = 0;
     };
     // `mirror` asks for the picture mirrored already (for a renderer whose mirrored copies are slow).
     enum Mirroring { kMirrorAcross = 1, kMirrorUpsideDown = 2 };
@@ -61,6 +68,9 @@ public:
     // A white round dot for particles.
     SDL_Texture* Dot();
 
+    // What the frame being drawn shows: art of sprites it does not show can go at
+    // once when room is needed (null outside a frame's drawing).
+    void SetFrame(const std::vector<CameraView>* views) { frameViews_ = views; }
     // Called once a frame is drawn: art unseen for kKeepFrames frames is released.
     void EndFrame();
     // Pixels held in art textures, for the memory figures.
@@ -68,6 +78,12 @@ public:
     std::size_t RasterCount() const;
 
     static constexpr std::int64_t kKeepFrames = 180;
+    // Above this many bytes of rasters, a new raster first lets go of art the frame
+    // being drawn does not show (and not yet drawn in it), or that the last
+    // kUnseenFrames frames did not draw, the longest unseen first: the room just left
+    // goes as the next one is drawn, so the two rooms' art never add up.
+    static constexpr std::size_t kKeepBytes = std::size_t(6) << 20;
+    static constexpr std::int64_t kUnseenFrames = 2;
 
 private:
     struct Raster {
@@ -75,6 +91,8 @@ private:
         int width = 0, height = 0;
         std::int64_t lastFrame = 0;
         bool opaque = false;
+        bool uniform = false;
+        std::uint32_t argb = 0;
         int mirror = 0;
         int wantWidth = 0, wantHeight = 0;  // the size it was last scaled to, since
         std::int64_t wantSince = 0;
@@ -84,8 +102,12 @@ private:
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
     SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);
+    void MakeRoom(std::size_t bytes);
+    static Drawing DrawingOf(const Raster& r) { return {r.texture, r.opaque, r.uniform, r.argb, r.width, r.height}; }
 
     SDL_Renderer* renderer_;
+    const std::vector<CameraView>* frameViews_ = nullptr;
+    bool software_ = false;  // the renderer draws by the CPU into plain memory
     std::map<std::string, ArtInfo, std::less<>> info_;
     std::map<std::string, std::vector<Raster>, std::less<>> rasters_;
     struct PlaceholderKey {

@@ -1,4 +1,4 @@
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "ui/InputField.hpp"
+#include "services/InputField.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/Input.hpp"
 #include "engine/TextMesh.hpp"
-#include "ui/TapPicker.hpp"
+#include "services/TapPicker.hpp"
 
 namespace {
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/TextMeasure.hpp"
-#include "ui/TextWrap.hpp"
+#include "services/TextWrap.hpp"
 
 namespace {
 

@@ -1,0 +1,86 @@
+#include "engine/backend/sdl/UniformFill.hpp"
+
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+// Colours and tints seen are few (the dimming layers); the bound keeps a fade of
+// ever-new tints from growing the tables without end.
+constexpr std::size_t kMaxMeasured = 64;
+}  // namespace
+
+UniformFill::~UniformFill() {
+    if (stripRenderer_) SDL_DestroyRenderer(stripRenderer_);
+    if (strip_) SDL_FreeSurface(strip_);
+}
+
+const UniformFill::Tables* UniformFill::Measure(std::uint32_t format, std::uint32_t argb, SDL_Color tint) {
+    const std::uint32_t tintKey = std::uint32_t(tint.r) << 24 | std::uint32_t(tint.g) << 16 | std::uint32_t(tint.b) << 8 | tint.a;
+    const auto key = std::make_pair(std::uint64_t(format) << 32 | argb, tintKey);
+    if (auto it = measured_.find(key); it != measured_.end()) return &it->second;
+    if (stripFormat_ != format) {
+        if (stripRenderer_) SDL_DestroyRenderer(stripRenderer_);
+        if (strip_) SDL_FreeSurface(strip_);
+        stripRenderer_ = nullptr;
+        strip_ = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, format);
+        if (strip_) stripRenderer_ = SDL_CreateSoftwareRenderer(strip_);
+        stripFormat_ = format;
+    }
+    if (!strip_ || !stripRenderer_ || strip_->format->BytesPerPixel != 4) return nullptr;
+    // Every byte of the strip's pixel x holds x: one copy shows each value's outcome.
+    auto* row = static_cast<std::uint32_t*>(strip_->pixels);
+    for (std::uint32_t x = 0; x < 256; ++x) row[x] = x * 0x01010101u;
+    SDL_Texture* t = SDL_CreateTexture(stripRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 1);
+    if (!t) return nullptr;
+    std::vector<std::uint32_t> px(256, argb);
+    SDL_UpdateTexture(t, nullptr, px.data(), 256 * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    const SDL_FRect all{0, 0, 256, 1};
+    const bool drawn = SDL_RenderCopyF(stripRenderer_, t, nullptr, &all) == 0 && SDL_RenderFlush(stripRenderer_) == 0;
+    SDL_DestroyTexture(t);
+    if (!drawn) return nullptr;
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    Tables& tables = measured_[key];
+    for (std::uint32_t x = 0; x < 256; ++x)
+        for (int b = 0; b < 4; ++b) tables[std::size_t(b)][x] = std::uint8_t(row[x] >> (8 * b));
+    return &tables;
+}
+
+bool UniformFill::Blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& box, std::uint32_t argb,
+                        SDL_Color tint) {
+    if (!target || target->format->BytesPerPixel != 4) return false;
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    SDL_Rect area, inClip;
+    if (!SDL_IntersectRect(&box, &clip, &inClip) || !SDL_IntersectRect(&inClip, &whole, &area)) return true;
+    const Tables* tables = Measure(target->format->format, argb, tint);
+    if (!tables) return false;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    const auto& t0 = (*tables)[0];
+    const auto& t1 = (*tables)[1];
+    const auto& t2 = (*tables)[2];
+    const auto& t3 = (*tables)[3];
+    // Flat fills under the layer make long runs of one colour: a run is looked up once.
+    std::uint32_t lastIn = 0;
+    std::uint32_t lastOut = std::uint32_t(t0[0]) | std::uint32_t(t1[0]) << 8 | std::uint32_t(t2[0]) << 16 |
+                            std::uint32_t(t3[0]) << 24;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* p = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
+                                                   std::size_t(y) * std::size_t(target->pitch)) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const std::uint32_t d = p[x];
+            if (d != lastIn) {
+                lastIn = d;
+                lastOut = std::uint32_t(t0[d & 255]) | std::uint32_t(t1[(d >> 8) & 255]) << 8 |
+                          std::uint32_t(t2[(d >> 16) & 255]) << 16 | std::uint32_t(t3[d >> 24]) << 24;
+            }
+            p[x] = lastOut;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+}  // namespace engine::sdl

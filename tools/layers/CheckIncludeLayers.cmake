@@ -1,0 +1,81 @@
+# Fails when a source file includes a header of a folder above its own.
+#   cmake -DSOURCE_DIR=<repo> -P tools/layers/CheckIncludeLayers.cmake
+# Folders from the bottom up; folders on one line stand side by side. The game's
+# folders are ordered by what they build on: the pet's state first, then the
+# platform services, then the rooms, the dress-up, the mini-games and the
+# interface shell. An include that goes up is a defect unless it is one of the
+# game's own calls between subsystems, each named in include_calls_up.txt.
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(level_engine 0)
+set(level_engine/backend 1)
+set(level_platform 2)
+set(level_core 3)
+set(level_services 4)
+set(level_rooms 5)
+set(level_dressup 5)
+set(level_minigames 5)
+set(level_ui 5)
+set(level_scenes 6)
+set(level_app 7)
+
+function(folder_of path out)
+  if(path MATCHES "^engine/backend/")
+    set(${out} engine/backend PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[^/]+" top "${path}")
+    set(${out} "${top}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The allowed calls: "FILE -> HEADER" per line, # starts a comment.
+file(STRINGS "${SOURCE_DIR}/tools/layers/include_calls_up.txt" allowed_lines)
+set(allowed "")
+foreach(line IN LISTS allowed_lines)
+  string(REGEX REPLACE "#.*$" "" line "${line}")
+  string(STRIP "${line}" line)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE " *-> *" "->" line "${line}")
+  list(APPEND allowed "${line}")
+endforeach()
+
+set(failures 0)
+set(used "")
+foreach(folder engine platform core services rooms dressup minigames ui scenes app)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.hpp")
+  foreach(src IN LISTS sources)
+    folder_of("${src}" from)
+    file(STRINGS "${SOURCE_DIR}/${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(inc IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${inc}")
+      folder_of("${header}" to)
+      if(NOT DEFINED level_${to})
+        continue()  # a header of a library, or of tools/
+      endif()
+      if(level_${to} GREATER level_${from})
+        if("${src}->${header}" IN_LIST allowed)
+          list(APPEND used "${src}->${header}")
+        else()
+          message(SEND_ERROR "${src} includes ${header}: ${to}/ is above ${from}/")
+          math(EXPR failures "${failures} + 1")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# A call that no longer goes up leaves the list, so the list stays true.
+foreach(entry IN LISTS allowed)
+  if(NOT entry IN_LIST used)
+    message(SEND_ERROR "include_calls_up.txt names ${entry}, which no longer goes up: remove it")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} include(s) against the folder order")
+endif()
