@@ -14,16 +14,12 @@
 
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
+#include "tests/engine/HostileFolderFixture.hpp"
 #include "engine/Texture2D.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 mode_t Mode(const fs::path& p) {
     struct stat st {};
@@ -31,38 +27,8 @@ mode_t Mode(const fs::path& p) {
     return st.st_mode & 0777;
 }
 
-// A data folder beside a folder "outside" it, and the warnings logged meanwhile.
-// A read that blocks ends the test program through the alarm instead of hanging it.
-class HostileFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vellop-hostile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        data_ = root_ / "data";
-        outside_ = root_ / "outside";
-        fs::create_directories(data_);
-        fs::create_directories(outside_);
-        std::ofstream(outside_ / "victim") << "keep me";
-        engine::Log::SetEcho(false);
-        oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view msg) {
-            if (level >= engine::LogLevel::Warning) warnings_.emplace_back(msg);
-        });
-        ::alarm(20);
-    }
-    void TearDown() override {
-        ::alarm(0);
-        engine::Log::SetSink(oldSink_);
-        engine::Log::SetEcho(true);
-        std::error_code ec;
-        fs::permissions(root_, fs::perms::owner_all, ec);
-        fs::remove_all(root_, ec);
-    }
-
-    fs::path root_, data_, outside_;
-    std::vector<std::string> warnings_;
-    engine::Log::Sink oldSink_;
-};
+class HostileFolder : public hostile::FolderFixture {};
+using hostile::Slurp;
 
 // What can stand where the game expects one of its files.
 struct Planted {

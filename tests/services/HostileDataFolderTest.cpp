@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.hpp"
+#include "tests/engine/HostileFolderFixture.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/ConsentService.hpp"
 #include "platform/GamesService.hpp"
@@ -24,11 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct NoShower : platform::NotificationShower {
     void Show(const platform::LocalNotification&) override {}
@@ -51,41 +47,8 @@ platform::AnalyticsEvent Event() {
     return e;
 }
 
-class DataFolderUnderAttack : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vellop-attack-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        data_ = root_ / "data";
-        outside_ = root_ / "outside";
-        fs::create_directories(data_);
-        fs::create_directories(outside_);
-        std::ofstream(outside_ / "victim") << "keep me";
-        engine::Log::SetEcho(false);
-        oldSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view msg) {
-            if (level >= engine::LogLevel::Warning) warnings_.emplace_back(msg);
-        });
-        // A reader that blocks on a pipe ends the program here instead of hanging the suite.
-        ::alarm(20);
-    }
-    void TearDown() override {
-        ::alarm(0);
-        engine::Log::SetSink(oldSink_);
-        engine::Log::SetEcho(true);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    bool Logged(std::string_view needle) const {
-        for (const auto& w : warnings_)
-            if (w.find(needle) != std::string::npos) return true;
-        return false;
-    }
-
-    fs::path root_, data_, outside_;
-    std::vector<std::string> warnings_;
-    engine::Log::Sink oldSink_;
-};
+class DataFolderUnderAttack : public hostile::FolderFixture {};
+using hostile::Slurp;
 
 // One of the game's files, and what the game does that reads it; the check holds
 // when the game went on with its default.
