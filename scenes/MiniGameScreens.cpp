@@ -24,8 +24,10 @@ namespace {
 constexpr Vec2 kScreen{5.4f, 9.6f};
 constexpr Color kWhite{1, 1, 1, 1};
 
+// The screens it dims ride on the camera (or on a camera that stays put), so one screen covers
+// all there is to dim; anything larger is art made and held only to be clipped away.
 void Dim(Engine& e, GameObject* parent, int order) {
-    Sprite(Object(e, "Zatamni", {0, 0, 0.2f}, parent), "MiniGames/dim", {kScreen.x * 3, kScreen.y * 2}, kWhite, order);
+    Sprite(Object(e, "Zatamni", {0, 0, 0.2f}, parent), "MiniGames/dim", kScreen, kWhite, order);
 }
 }  // namespace
 
