@@ -125,6 +125,7 @@ GameObject* Engine::Lookup(std::uint64_t id) const {
 }
 
 void Engine::RenameObject(GameObject* g, const std::string& oldName) {
+    ++namesVersion_;
     auto range = byName_.equal_range(oldName);
     for (auto it = range.first; it != range.second; ++it)
         if (it->second == g) {

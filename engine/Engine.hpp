@@ -156,6 +156,8 @@ public:
     // again only then. Numbers are never reused, not even by another engine.
     std::uint64_t structureVersion() const { return structureVersion_; }
     void StructureChanged();
+    // Changes whenever an object is renamed, and with it the path of every object under it.
+    std::uint64_t namesVersion() const { return namesVersion_; }
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // The game asked to be moved to the background.
@@ -291,6 +293,7 @@ private:
     };
     mutable std::unordered_map<std::string, TagAnswer> tagAnswers_;
     std::uint64_t structureVersion_ = 0;
+    std::uint64_t namesVersion_ = 0;
     std::vector<Component*> components_;  // in creation order; null once destroyed
     std::vector<std::uint8_t> componentCallbacks_;  // each one's declared callbacks, side by side
     // Per callback (update, fixed, late, internal), the registry places that declare it, in

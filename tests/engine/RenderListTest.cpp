@@ -99,6 +99,15 @@ TEST_F(DrawScene, TheRecordedPathFollowsRenamesAndNewParents) {
     Frame();
     EXPECT_EQ(Drawn("hand")->object, "Hand");
     EXPECT_EQ(arm->Path(), "Body/LeftArm");
+    // The camera's name, and what a part shows, are read again however still the tree stays.
+    e.Find("Main Camera")->SetName("Far Camera");
+    Frame();
+    EXPECT_EQ(Drawn("hand")->camera, "Far Camera");
+    hand->GetComponent<SpriteRenderer>()->sprite = "fist";
+    Frame();
+    ASSERT_NE(Drawn("fist"), nullptr);
+    EXPECT_EQ(Drawn("fist")->object, "Hand");
+    EXPECT_EQ(Drawn("fist")->kind, "sprite");
 }
 
 // What is drawn is known by a component's type, derived types included; hidden,

@@ -16,33 +16,46 @@ bool HeadlessBackend::PollEvents(Engine&) { return true; }
 
 void HeadlessBackend::Render(Engine& engine) {
     // The records of the last frame are written over in place: their text keeps its
-    // room, so a frame like the last one allocates nothing.
+    // room, so a frame like the last one allocates nothing. Paths and names are copied
+    // only where the record was made from another part (or the tree changed since).
+    const bool sameTree =
+        engine.structureVersion() == recordedStructure_ && engine.namesVersion() == recordedNames_;
     std::size_t n = 0;
     for (const CameraView& view : list_.Collect(engine)) {
         const std::string& camera = view.camera->gameObject().name();
         for (const DrawItem& item : view.items) {
             if (n == lastFrame_.size()) lastFrame_.emplace_back();
-            RecordedDraw& d = lastFrame_[n++];
-            d.camera.assign(camera);
+            if (n == sources_.size()) sources_.emplace_back();
+            RecordedDraw& d = lastFrame_[n];
+            Source& from = sources_[n++];
+            const Component* part = nullptr;
+            switch (item.kind) {
+                case DrawItem::Kind::Sprite: part = item.sprite; break;
+                case DrawItem::Kind::Text: part = item.text; break;
+                case DrawItem::Kind::Particles: part = item.particles; break;
+            }
+            const bool known = sameTree && from.camera == view.camera && from.part == part;
+            if (!known) {
+                from = Source{view.camera, part};
+                d.camera.assign(camera);
+                d.object.assign(part->gameObject().Path());
+            }
             d.sortingOrder = item.sortingOrder;
             d.position = item.world.MultiplyPoint({0, 0, 0});
             switch (item.kind) {
                 case DrawItem::Kind::Sprite:
-                    d.object.assign(item.sprite->gameObject().Path());
-                    d.kind.assign("sprite");
-                    if (item.sprite->texture) d.content.assign("picture:" + item.sprite->texture->name());
+                    if (!known) d.kind.assign("sprite");
+                    if (item.sprite->texture) d.content.assign("picture:").append(item.sprite->texture->name());
                     else d.content.assign(item.sprite->sprite);
                     d.color = item.sprite->color;
                     break;
                 case DrawItem::Kind::Text:
-                    d.object.assign(item.text->gameObject().Path());
-                    d.kind.assign("text");
+                    if (!known) d.kind.assign("text");
                     d.content.assign(item.text->text);
                     d.color = item.text->color;
                     break;
                 case DrawItem::Kind::Particles: {
-                    d.object.assign(item.particles->gameObject().Path());
-                    d.kind.assign("particles");
+                    if (!known) d.kind.assign("particles");
                     char digits[16];
                     auto end = std::to_chars(digits, digits + sizeof digits, item.particles->particleCount()).ptr;
                     d.content.assign(digits, end);
@@ -53,6 +66,9 @@ void HeadlessBackend::Render(Engine& engine) {
         }
     }
     lastFrame_.resize(n);
+    sources_.resize(n);
+    recordedStructure_ = engine.structureVersion();
+    recordedNames_ = engine.namesVersion();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The deterministic backend: a fixed frame time, no window, silent sound. Each
 // frame it records what would be drawn, so tests can read what a player would see.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ private:
     double frameSeconds_;
     RenderList list_;
     std::vector<RecordedDraw> lastFrame_;
+    // What each record was made from: while the tree and its names stay as they were, a
+    // record made from the same camera and part has the same camera, object and kind.
+    struct Source {
+        const void* camera = nullptr;
+        const void* part = nullptr;
+    };
+    std::vector<Source> sources_;
+    std::uint64_t recordedStructure_ = ~std::uint64_t(0);
+    std::uint64_t recordedNames_ = ~std::uint64_t(0);
 };
 
 }  // namespace engine
