@@ -180,21 +180,23 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     }
 }
 
+GameObject* Engine::FindByPath(std::string_view path, bool shownOnly) const {
+    if (path.front() == '/') path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    auto counts = [shownOnly](const GameObject& g) { return shownOnly ? g.activeInHierarchy_ : !g.destroyed_; };
+    for (auto* r : roots_) {
+        if (r->name() != first || !counts(*r)) continue;
+        if (slash == std::string_view::npos) return r;
+        Transform* t = r->transform().Find(path.substr(slash + 1));
+        if (t && counts(t->gameObject())) return &t->gameObject();
+    }
+    return nullptr;
+}
+
 GameObject* Engine::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view path = nameOrPath;
-        if (path.front() == '/') path.remove_prefix(1);
-        auto slash = path.find('/');
-        std::string_view first = path.substr(0, slash);
-        for (auto* r : roots_) {
-            if (r->name() != first || !r->activeInHierarchy_) continue;
-            if (slash == std::string_view::npos) return r;
-            Transform* t = r->transform().Find(path.substr(slash + 1));
-            if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
-        }
-        return nullptr;
-    }
+    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath, true);
     auto range = byName_.equal_range(std::string(nameOrPath));
     GameObject* best = nullptr;
     for (auto it = range.first; it != range.second; ++it) {
@@ -207,18 +209,7 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 
 bool Engine::Exists(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return false;
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view path = nameOrPath;
-        if (path.front() == '/') path.remove_prefix(1);
-        auto slash = path.find('/');
-        std::string_view first = path.substr(0, slash);
-        for (auto* r : roots_) {
-            if (r->name() != first || r->destroyed_) continue;
-            if (slash == std::string_view::npos) return true;
-            if (Transform* t = r->transform().Find(path.substr(slash + 1)); t && !t->gameObject().destroyed_) return true;
-        }
-        return false;
-    }
+    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath, false) != nullptr;
     auto range = byName_.equal_range(std::string(nameOrPath));
     for (auto it = range.first; it != range.second; ++it)
         if (!it->second->destroyed_) return true;

@@ -218,6 +218,8 @@ public:
     std::size_t PendingTaskCount() const { return tasks_.size(); }
 
 private:
+    // A path "root/child/…" from a root: only shown objects, or every one not destroyed.
+    GameObject* FindByPath(std::string_view path, bool shownOnly) const;
     friend class GameObject;
     friend class Component;
     friend class Transform;

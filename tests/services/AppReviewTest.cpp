@@ -32,6 +32,23 @@ struct Review : hubtest::Game {
         Frames(1);
     }
     ~Review() { platform::StoreReview::SetCurrent(std::make_shared<platform::FakeStoreReview>()); }
+    // Asks for a rating and taps the fifth star of the card where a player would.
+    bool RateWithFiveStars() {
+        engine::GameObject* cam = e.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>()->orthographicSize = 4.8f;
+        review->CallAppRate(false);
+        Seconds(0.2);
+        engine::GameObject* star = e.Find("StoreReviewCard/Star (4)");
+        if (!star) return false;
+        const engine::Vec3 at = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(star->transform().position());
+        e.input().QueuePress({at.x, at.y});
+        Frames(1);
+        e.input().QueueRelease({at.x, at.y});
+        Seconds(0.2);
+        return true;
+    }
 };
 
 // Answered within 1.5 s (the card was not shown): the store app opens on the game's
@@ -100,19 +117,7 @@ TEST(AppReview, TheDesktopCardRecordsTheStarsTapped) {
     auto desktop = std::make_shared<platform::DesktopStoreReview>(dir.path / "reviews.txt");
     Review r;
     platform::StoreReview::SetCurrent(desktop);
-    engine::GameObject* cam = r.e.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->orthographicSize = 4.8f;
-    r.review->CallAppRate(false);
-    r.Seconds(0.2);
-    engine::GameObject* star = r.e.Find("StoreReviewCard/Star (4)");
-    ASSERT_NE(star, nullptr);
-    const engine::Vec3 at = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(star->transform().position());
-    r.e.input().QueuePress({at.x, at.y});
-    r.Frames(1);
-    r.e.input().QueueRelease({at.x, at.y});
-    r.Seconds(0.2);
+    ASSERT_TRUE(r.RateWithFiveStars());
     EXPECT_EQ(r.e.Find("StoreReviewCard"), nullptr);
     std::ifstream in(dir.path / "reviews.txt");
     std::string word;
@@ -140,19 +145,7 @@ TEST(AppReview, TheDesktopCardStoresTheStarsOverAPipeADeviceOrALink) {
         ::alarm(20);  // a read that blocks ends the program rather than hanging the suite
         Review r;
         platform::StoreReview::SetCurrent(std::make_shared<platform::DesktopStoreReview>(answers));
-        engine::GameObject* cam = r.e.CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->orthographicSize = 4.8f;
-        r.review->CallAppRate(false);
-        r.Seconds(0.2);
-        engine::GameObject* star = r.e.Find("StoreReviewCard/Star (4)");
-        ASSERT_NE(star, nullptr);
-        const engine::Vec3 at = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(star->transform().position());
-        r.e.input().QueuePress({at.x, at.y});
-        r.Frames(1);
-        r.e.input().QueueRelease({at.x, at.y});
-        r.Seconds(0.2);
+        ASSERT_TRUE(r.RateWithFiveStars());
         ::alarm(0);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(answers)));
         std::ifstream in(answers);
