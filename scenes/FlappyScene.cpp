@@ -63,7 +63,7 @@ void BuildFlappyScene(Engine& e) {
 
     // The start hint, shown while the flyer waits.
     GameObject* hint = Object(e, "Objashnjenje", {0, -1.6f, 2});
-    texts->Tekstovi.push_back(Label(e, "TapTekst", "Tap to play", {0, 0.9f, 0}, hint, 40, 40));
+    texts->Tekstovi.push_back(Label(e, "TapTekst", "", {0, 0.9f, 0}, hint, 40, 40));
     Sprite(Object(e, "Ruka", {0, -0.2f, 0}, hint), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     OnCamera(hint, cam);
     game->Objashnjenje = hint;

@@ -131,10 +131,10 @@ void BuildJumpScene(Engine& e) {
     // never behind them.
     GameObject* hint = Object(e, "Objashnjenje", {0, kHintY, 2});
     Sprite(Object(e, "Ploca", {0, 0, 0.05f}, hint), "Jump/hint_panel", kHintPanel, kWhite, 39);
-    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "Jump from platform\nto platform!", {0, 0.6f, 0}, hint, 22, 40));
-    texts->Tekstovi.push_back(Label(e, "NagniTekst", "Tilt to move\nor hold A and D", {0.35f, 0.0f, 0}, hint, 19, 40));
-    texts->Tekstovi.push_back(Label(e, "PomociTekst", "Grab the power-ups!", {0, -0.46f, 0}, hint, 18, 40));
-    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "Don't fall!", {0, -0.72f, 0}, hint, 18, 40));
+    texts->Tekstovi.push_back(Label(e, "SkaciTekst", "", {0, 0.6f, 0}, hint, 22, 40));
+    texts->Tekstovi.push_back(Label(e, "NagniTekst", "", {0.35f, 0.0f, 0}, hint, 19, 40));
+    texts->Tekstovi.push_back(Label(e, "PomociTekst", "", {0, -0.46f, 0}, hint, 18, 40));
+    texts->Tekstovi.push_back(Label(e, "NePadajTekst", "", {0, -0.72f, 0}, hint, 18, 40));
     Sprite(Object(e, "Nagni", {-1.65f, 0.0f, 0}, hint), "Jump/tilt", {0.6f, 0.45f}, kWhite, 40);
     OnCamera(hint, cam);
     hint->SetActive(false);

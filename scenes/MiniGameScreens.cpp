@@ -94,12 +94,12 @@ EndScreen BuildEnd(Engine& e, int game, const std::string& label, GameObject* lo
     out.root = end;
     Dim(e, end, 50);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, end), "MiniGames/panel", {4.4f, 5.6f}, kWhite, 51);
-    TextMesh* title = Label(e, "KrajNaslov", "Game Over", {0, 2.15f, 0}, end, 34, 53);
-    TextMesh* scoreTitle = Label(e, "ScoreNaslov", "Score", {-1.0f, 1.0f, 0}, end, 24, 53);
+    TextMesh* title = Label(e, "KrajNaslov", "", {0, 2.15f, 0}, end, 34, 53);
+    TextMesh* scoreTitle = Label(e, "ScoreNaslov", "", {-1.0f, 1.0f, 0}, end, 24, 53);
     out.score = Label(e, "Score", "0", {-1.0f, 0.35f, 0}, end, 40, 53);
-    TextMesh* bestTitle = Label(e, "NajboljiNaslov", "Best", {1.0f, 1.0f, 0}, end, 24, 53);
+    TextMesh* bestTitle = Label(e, "NajboljiNaslov", "", {1.0f, 1.0f, 0}, end, 24, 53);
     out.best = Label(e, "NajboljiScore", "0", {1.0f, 0.35f, 0}, end, 40, 53);
-    TextMesh* coinsTitle = Label(e, "NovciciNaslov", "Coins", {0, -0.35f, 0}, end, 24, 53);
+    TextMesh* coinsTitle = Label(e, "NovciciNaslov", "", {0, -0.35f, 0}, end, 24, 53);
     Sprite(Object(e, "NovcicKraj", {-0.45f, -1.0f, 0}, end), "MiniGames/coin", {0.5f, 0.5f}, kWhite, 53);
     out.coins = Label(e, "NovciciKraj", "0", {0.25f, -1.0f, 0}, end, 36, 53);
     Button(e, "RestartDugme", "MiniGames/button_restart", {-1.3f, -2.1f, 0}, 0.95f, end, 53);
@@ -126,7 +126,7 @@ PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSou
     Dim(e, pause, 50);
     GameObject* master = Object(e, "SveMaster", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, master), "MiniGames/panel", {4.0f, 4.2f}, kWhite, 51);
-    TextMesh* title = Label(e, "PauzaNaslov", "Paused", {0, 1.6f, 0}, master, 34, 53);
+    TextMesh* title = Label(e, "PauzaNaslov", "", {0, 1.6f, 0}, master, 34, 53);
     Fitted(title, 3.4f, 0.7f);
     Button(e, "ResumeDugme", "MiniGames/button_resume", {0, 0.3f, 0}, 1.1f, master, 53);
     Button(e, "RestartDugme", "MiniGames/button_restart", {-1.2f, -1.0f, 0}, 0.9f, master, 53);
@@ -134,7 +134,7 @@ PauseScript* BuildPause(Engine& e, GameObject* hud, GameObject* loader, AudioSou
     Button(e, "ExitDugme", "MiniGames/button_quit", {1.2f, -1.0f, 0}, 0.9f, master, 53);
     GameObject* tut = Object(e, "SveMasterTut", {0, 0, 0}, pause);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, tut), "MiniGames/panel", {4.4f, 4.2f}, kWhite, 51);
-    TextMesh* tutTitle = Label(e, "UputstvoNaslov", "How to play", {0, 1.6f, 0}, tut, 34, 53);
+    TextMesh* tutTitle = Label(e, "UputstvoNaslov", "", {0, 1.6f, 0}, tut, 34, 53);
     Fitted(tutTitle, 3.8f, 0.7f);
     TextMesh* howTo = Label(e, "Uputstvo", "", {0, 0.35f, 0}, tut, 26, 53);
     Fitted(howTo, 3.8f, 1.3f);
@@ -160,17 +160,17 @@ ReviveEkranBase* BuildRevive(Engine& e, Camera* cam, ConstSet::VideoAdType type,
     GameObject* rev = Object(e, "ReviveEkran", {0, 0, -3});
     Dim(e, rev, 50);
     Sprite(Object(e, "Ploca", {0, 0, 0.1f}, rev), "MiniGames/panel", {4.2f, 4.4f}, kWhite, 51);
-    TextMesh* title = Label(e, "NastaviNaslov", "Continue?", {0, 1.65f, 0}, rev, 34, 53);
+    TextMesh* title = Label(e, "NastaviNaslov", "", {0, 1.65f, 0}, rev, 34, 53);
     Sprite(Object(e, "Video", {0, 0.75f, 0}, rev), "MiniGames/video", {1.3f, 1.0f}, kWhite, 53);
-    TextMesh* body = Label(e, "NastaviTekst", "Watch a video to keep playing", {0, -0.1f, 0}, rev, 22, 53);
+    TextMesh* body = Label(e, "NastaviTekst", "", {0, -0.1f, 0}, rev, 22, 53);
     Fitted(body, 3.6f, 0.6f);  // under the video icon, above the answers
     GameObject* yes = Button(e, "YesDugme", "MiniGames/button_yes", {-0.9f, -1.2f, 0}, 1.0f, rev, 53);
-    TextMesh* yesText = Label(e, "YesTekst", "Yes", {0, -0.75f, 0}, yes, 22, 54);
+    TextMesh* yesText = Label(e, "YesTekst", "", {0, -0.75f, 0}, yes, 22, 54);
     GameObject* no = Button(e, "NoDugme", "MiniGames/button_no", {0.9f, -1.2f, 0}, 1.0f, rev, 53);
-    TextMesh* noText = Label(e, "NoTekst", "No", {0, -0.75f, 0}, no, 22, 54);
+    TextMesh* noText = Label(e, "NoTekst", "", {0, -0.75f, 0}, no, 22, 54);
     GameObject* failed = Object(e, "VideoNijeUspeo", {0, -0.1f, -0.05f}, rev);
     Sprite(Object(e, "Ploca", {0, 0, 0.01f}, failed), "MiniGames/panel", {3.8f, 0.9f}, kWhite, 55);
-    TextMesh* failedText = Label(e, "VideoNijeUspeoTekst", "The video could not be played.", {0, -0.05f, 0}, failed, 18, 56);
+    TextMesh* failedText = Label(e, "VideoNijeUspeoTekst", "", {0, -0.05f, 0}, failed, 18, 56);
     failed->SetActive(false);
     if (texts)
         for (TextMesh* t : {title, body, yesText, noText, failedText}) texts->Tekstovi.push_back(t);

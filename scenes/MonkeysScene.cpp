@@ -40,18 +40,18 @@ namespace {
 constexpr Color kWood{0.36f, 0.23f, 0.16f, 1};
 constexpr float kRowY = 2.55f;
 
+// A button's label over its art (order 60 unless the button says otherwise).
+TextMesh* AddLabel(Engine& e, GameObject* button, const std::string& label, int order = 60) {
+    return Text(Object(e, "Label", {0, 0.02f, -0.05f}, button), label, 26, Color::White(), order + 1);
+}
+
 GameObject* Button(Engine& e, const std::string& name, Vec3 at, GameObject* parent, const std::string& art, Vec2 size,
                    const std::string& label = "", int order = 60) {
     GameObject* b = Object(e, name, at, parent);
     Sprite(Object(e, "Art", {0, 0, 0}, b), art, size, Color::White(), order);
-    if (!label.empty()) Text(Object(e, "Label", {0, 0.02f, -0.05f}, b), label, 26, Color::White(), order + 1);
+    if (!label.empty()) AddLabel(e, b, label, order);
     Hit(b, size);
     return b;
-}
-
-TextMesh* LabelOf(GameObject* button) {
-    Transform* t = button->transform().Find("Label");
-    return t ? t->gameObject().GetComponent<TextMesh>() : nullptr;
 }
 
 // A panel over a dimmed field; `title` (when given) receives its title text.
@@ -313,12 +313,12 @@ void BuildMonkeysScene(Engine& e) {
 
     GameObject* start = Object(e, "StartEkran", {}, ekrani);
     TextMesh* tutTitle = nullptr;
-    GameObject* tut = Panel(e, "TutorijalEkran", start, "Bananas", 5.2f, &tutTitle);
+    GameObject* tut = Panel(e, "TutorijalEkran", start, "", 5.2f, &tutTitle);
     Sprite(Object(e, "Majmun", {0, 0.75f, 0}, tut), "Monkeys/monkey", {1.5f, 1.05f}, Color::White(), 57);
     Sprite(Object(e, "Banana", {-1.1f, 0.65f, 0}, tut), "Monkeys/banana", {0.5f, 0.5f}, Color::White(), 57);
     Sprite(Object(e, "Bomba", {1.1f, 0.65f, 0}, tut), "Monkeys/bomb", {0.5f, 0.5f}, Color::White(), 57);
-    said(Text(Object(e, "Tekst", {0, -0.25f, 0}, tut), "Don't let the bananas\nreach the edge!", 21, kWood, 58));
-    said(Text(Object(e, "Tekst2", {0, -1.05f, 0}, tut), "Tap to throw when\nit aims at a monkey", 21, kWood, 58));
+    said(Text(Object(e, "Tekst", {0, -0.25f, 0}, tut), "", 21, kWood, 58));
+    said(Text(Object(e, "Tekst2", {0, -1.05f, 0}, tut), "", 21, kWood, 58));
     said(tutTitle);
     Button(e, "xDugmeTutEkran", {0, -1.95f, -0.1f}, tut, "MiniGames/button_resume", {0.85f, 0.85f});
     auto* te = tut->AddComponent<TutorijalEkran>();
@@ -328,10 +328,10 @@ void BuildMonkeysScene(Engine& e) {
     te->pustiZvuk = bank;
 
     TextMesh* overTitle = nullptr;
-    GameObject* over = Panel(e, "KrajEkran", ekrani, "Game over", 5.6f, &overTitle);
-    said(Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "Score", 22, kWood, 58));
-    said(Text(Object(e, "BestNaslov", {0.9f, 1.2f, 0}, over), "Best", 22, kWood, 58));
-    said(Text(Object(e, "CoinsNaslov", {0, 0.05f, 0}, over), "Coins", 22, kWood, 58));
+    GameObject* over = Panel(e, "KrajEkran", ekrani, "", 5.6f, &overTitle);
+    said(Text(Object(e, "ScoreNaslov", {-0.9f, 1.2f, 0}, over), "", 22, kWood, 58));
+    said(Text(Object(e, "BestNaslov", {0.9f, 1.2f, 0}, over), "", 22, kWood, 58));
+    said(Text(Object(e, "CoinsNaslov", {0, 0.05f, 0}, over), "", 22, kWood, 58));
     said(overTitle);
     auto* ko = over->AddComponent<KrajIgreEkran>();
     ko->lastScoreTXT = Text(Object(e, "lastScoreTXT", {-0.9f, 0.65f, 0}, over), "0PT", 30, kWood, 58);
@@ -362,13 +362,13 @@ void BuildMonkeysScene(Engine& e) {
     GameObject* play = Object(e, "IgraEkran", {}, ekrani);
 
     TextMesh* reviveTitle = nullptr;
-    GameObject* revive = Panel(e, "ReviveEkran", ekrani, "Continue?", 4.6f, &reviveTitle);
+    GameObject* revive = Panel(e, "ReviveEkran", ekrani, "", 4.6f, &reviveTitle);
     said(reviveTitle);
-    said(Text(Object(e, "Tekst", {0, 0.6f, 0}, revive), "Watch a video\nto keep playing", 22, kWood, 58));
-    said(LabelOf(Button(e, "YesDugme", {-0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "Yes")));
-    said(LabelOf(Button(e, "NoDugme", {0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}, "No")));
+    said(Text(Object(e, "Tekst", {0, 0.6f, 0}, revive), "", 22, kWood, 58));
+    said(AddLabel(e, Button(e, "YesDugme", {-0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}), ""));
+    said(AddLabel(e, Button(e, "NoDugme", {0.9f, -0.7f, -0.1f}, revive, "Monkeys/button", {1.5f, 0.75f}), ""));
     GameObject* failed = Object(e, "VideoNije", {0, -1.65f, 0}, revive);
-    said(Text(failed, "The video could not be played.\nTry again or choose No.", 16, kWood, 58));
+    said(Text(failed, "", 16, kWood, 58));
     failed->SetActive(false);
     auto* re = revive->AddComponent<ReviveEkranBase>();
     re->HudCamera = cam;

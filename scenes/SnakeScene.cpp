@@ -113,7 +113,7 @@ void BuildSnakeScene(Engine& e) {
     GameObject* hint = Object(e, "ObjasnjenjePocetak", {0, 0.0f, -1.5f});
     Sprite(Object(e, "Glava", {-0.4f, 0.3f, 0}, hint), "Snake/head_right", {0.7f, 0.7f}, kWhite, 30);
     Sprite(Object(e, "Strelica", {0.4f, 0.3f, 0}, hint), "Snake/button_right", {0.55f, 0.55f}, kWhite, 30);
-    TextMesh* hintText = Label(e, "TapTekst", {0, -0.4f, 0}, hint, 32, 31, "Tap to play");
+    TextMesh* hintText = Label(e, "TapTekst", {0, -0.4f, 0}, hint, 32, 31, "");
     GameObject* play = Object(e, "GameplayPocetak", {}, hud);
     play->SetActive(false);
     GameObject* countdown = Object(e, "OdbrojavanjeGame", {0, 0.92f, -1.2f});
@@ -159,9 +159,9 @@ void BuildSnakeScene(Engine& e) {
     // Slot 0: the revive offer.
     GameObject* inner = nullptr;
     GameObject* revive = Panel(e, "ReviveEkran", inner, {3.6f, 3.6f}, 50);
-    TextMesh* reviveTitle = Label(e, "ReviveNaslov", {0, 1.3f, -0.05f}, inner, 36, 53, "Continue?");
+    TextMesh* reviveTitle = Label(e, "ReviveNaslov", {0, 1.3f, -0.05f}, inner, 36, 53, "");
     Sprite(Object(e, "Srce", {0, 0.55f, 0}, inner), "Snake/heart", {0.75f, 0.75f}, kWhite, 52);
-    TextMesh* reviveLine = Label(e, "ReviveTekst", {0, -0.25f, -0.05f}, inner, 24, 53, "Watch a video\nto keep playing");
+    TextMesh* reviveLine = Label(e, "ReviveTekst", {0, -0.25f, -0.05f}, inner, 24, 53, "");
     // Between the heart and the answers, in however many lines the language takes.
     auto* fitLine = reviveLine->gameObject().AddComponent<FitText>();
     fitLine->maxWidth = 3.2f;
@@ -174,7 +174,7 @@ void BuildSnakeScene(Engine& e) {
 
     // Slot 1: game over.
     GameObject* end = Panel(e, "KrajEkran", inner, {4.0f, 5.0f}, 50);
-    TextMesh* endTitle = Label(e, "KrajNaslov", {0, 1.95f, -0.05f}, inner, 38, 53, "Game over");
+    TextMesh* endTitle = Label(e, "KrajNaslov", {0, 1.95f, -0.05f}, inner, 38, 53, "");
     Sprite(Object(e, "ScoreIkona", {-0.9f, 1.2f, 0}, inner), "Snake/score", {0.6f, 0.6f}, kWhite, 52);
     TextMesh* endScore = Label(e, "BrojPoena", {0.4f, 1.2f, -0.05f}, inner, 40, 53);
     Sprite(Object(e, "CoinIkona", {-0.9f, 0.4f, 0}, inner), "Ui/icon_coin", {0.55f, 0.55f}, kWhite, 52);
@@ -193,7 +193,7 @@ void BuildSnakeScene(Engine& e) {
     // The flow and its dialog.
     GameObject* flowObj = Object(e, "KontrolaProtokaKrozEkraneZmija", {});
     GameObject* pause = Panel(e, "PauzaDijalog", inner, {3.6f, 3.4f}, 50);
-    TextMesh* pauseTitle = Label(e, "PauzaNaslov", {0, 1.2f, -0.05f}, inner, 38, 53, "Paused");
+    TextMesh* pauseTitle = Label(e, "PauzaNaslov", {0, 1.2f, -0.05f}, inner, 38, 53, "");
     Button(e, "ResumeDugme1", "button_resume", {0, 0.3f, -0.05f}, 1.1f, inner, 53);
     Button(e, "RestartDugme", "button_restart", {-0.9f, -0.9f, -0.05f}, 0.9f, inner, 53);
     Button(e, "QuitDugme", "button_quit", {0.9f, -0.9f, -0.05f}, 0.9f, inner, 53);

@@ -67,8 +67,8 @@ void BuildSpikesScene(Engine& e) {
     EndScreen end = BuildEnd(e, 2, "Spikes", basics.loader, click, texts);
 
     GameObject* hint = Object(e, "Objashnjenje", {0, -1.6f, -1});
-    texts->Tekstovi.push_back(Label(e, "SpiceTekst", "Don't touch the spikes!", {0, 2.6f, 0}, hint, 32, 40));
-    texts->Tekstovi.push_back(Label(e, "UputstvoTekst", "Tap to swim up", {0, 0.9f, 0}, hint, 26, 40));
+    texts->Tekstovi.push_back(Label(e, "SpiceTekst", "", {0, 2.6f, 0}, hint, 32, 40));
+    texts->Tekstovi.push_back(Label(e, "UputstvoTekst", "", {0, 0.9f, 0}, hint, 26, 40));
     Sprite(Object(e, "Ruka", {0, -0.3f, 0}, hint), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
 
     ReviveEkranBase* revive = BuildRevive(e, cam, ConstSet::VideoAdType::MiniSpikes, "Spikes", texts);
@@ -157,7 +157,7 @@ void BuildSpikesScene(Engine& e) {
     game->revievEkran = revive;
     GameObject* area = Object(e, "RevivekKolajder", {0, 0, -0.5f});
     Hit(area, {5.4f, 7.0f});
-    texts->Tekstovi.push_back(Label(e, "NastaviTap", "Tap to play", {0, -1.2f, 0}, area, 36, 40));
+    texts->Tekstovi.push_back(Label(e, "NastaviTap", "", {0, -1.2f, 0}, area, 36, 40));
     texts->brojkeZaTekstove.push_back(3);
     area->SetActive(false);
     game->revievKolajder = area;

@@ -95,9 +95,10 @@ struct Result {
 };
 
 // The result card over the board; a full-screen backdrop keeps taps off the board.
-// A win shows stars over the winner's mark and what it means (xWon, oWon); the
-// card with its button waits for it, the other closes by itself.
-Result ResultCard(Engine& e, GameObject* parent, bool withOk, const char* xWon, const char* oWon) {
+// A win shows stars over the winner's mark and what it means; the card with its
+// button waits for it, the other closes by itself. Its words come from the game's
+// text loader.
+Result ResultCard(Engine& e, GameObject* parent, bool withOk) {
     Result r{};
     r.root = Object(e, "Poruka", {0, 0, -2}, parent);
     GameObject* back = Object(e, "PorukaPozadina", {0, 0, 0.1f}, r.root);
@@ -109,17 +110,17 @@ Result ResultCard(Engine& e, GameObject* parent, bool withOk, const char* xWon, 
         Sprite(Object(e, "Star", {float(i - 1) * 0.5f, i == 1 ? 0.1f : 0, 0}, r.winner), "TicTacToe/star",
                {i == 1 ? 0.5f : 0.4f, i == 1 ? 0.5f : 0.4f}, Color::White(), 43);
     r.draw = Object(e, "NereshenoText", {0, 0.3f, -0.05f}, r.root);
-    r.drawText = Text(r.draw, "Draw!", 40, kWood, 43);
+    r.drawText = Text(r.draw, "", 40, kWood, 43);
     const float markY = withOk ? 0.25f : 0.1f;
     r.x = Object(e, "PorukaX", {0, markY, -0.05f}, r.root);
     Sprite(r.x, "TicTacToe/mark_x", {1.1f, 1.1f}, Color::White(), 42);
-    r.xText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.x), xWon, 28, kWood, 43);
+    r.xText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.x), "", 28, kWood, 43);
     r.o = Object(e, "PorukaY", {0, markY, -0.05f}, r.root);
     Sprite(r.o, "TicTacToe/mark_o", {1.1f, 1.1f}, Color::White(), 42);
-    r.oText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.o), oWon, 28, kWood, 43);
+    r.oText = Text(Object(e, "Tekst", {0, -0.8f, 0}, r.o), "", 28, kWood, 43);
     if (withOk) {
         GameObject* ok = Button(e, "DugmeOK", {0, -1.45f, -0.1f}, r.root, "Ui/button_ok", {2.5f, 0.76f}, 44);
-        r.okText = Text(Object(e, "Label", {0, 0.02f, -0.05f}, ok), "Play again", 24, Color::White(), 46);
+        r.okText = Text(Object(e, "Label", {0, 0.02f, -0.05f}, ok), "", 24, Color::White(), 46);
     }
     r.root->SetActive(false);
     return r;
@@ -129,7 +130,7 @@ Result ResultCard(Engine& e, GameObject* parent, bool withOk, const char* xWon, 
 GameObject* TurnMarker(Engine& e, const std::string& name, const char* art, GameObject* parent, TextMesh** words) {
     GameObject* g = Object(e, name, {0, 0.05f, 0}, parent);
     Sprite(Object(e, "Znak", {-1.15f, 0, 0}, g), art, {0.8f, 0.8f}, Color::White(), 18);
-    *words = Text(Object(e, "Potez", {0.25f, 0, 0}, g), "Your turn", 22, kWood, 19);
+    *words = Text(Object(e, "Potez", {0.25f, 0, 0}, g), "", 22, kWood, 19);
     return g;
 }
 
@@ -179,7 +180,7 @@ void BuildTicTacToeScene(Engine& e) {
     }
     Button(e, "2PL", {2.15f, 0.05f, 0}, top, "TicTacToe/two_players", {0.8f, 0.8f});
     m->Rezultati = Totals(e, single, -3.05f, "=");
-    Result sr = ResultCard(e, single, true, "You win!", "You lose!");
+    Result sr = ResultCard(e, single, true);
     m->Poruka = sr.root;
     m->PobedioText = sr.winner;
     m->NereshenoText = sr.draw;
@@ -213,7 +214,7 @@ void BuildTicTacToeScene(Engine& e) {
     m2->TurnZnakX = turnX;
     m2->TurnZnakY = turnO;
     m2->Rezultati = Totals(e, multi, -3.05f, "=");
-    Result mr = ResultCard(e, multi, false, "Player 1", "Player 2");
+    Result mr = ResultCard(e, multi, false);
     m2->Poruka = mr.root;
     m2->PobedioText = mr.winner;
     m2->NereshenoText = mr.draw;

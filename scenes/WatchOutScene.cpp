@@ -89,7 +89,7 @@ void BuildWatchOutScene(Engine& e) {
     auto* hints = tut->AddComponent<ObjasnjenjeWatch>();
     hints->Kontrola = controlObj;
     hints->Sredina = Object(e, "Sredina", {0, 0, 0}, tut);
-    texts->Tekstovi.push_back(Label(e, "SredinaTekst", "Watch out!", {0, 2.2f, 0}, hints->Sredina, 40, 40));
+    texts->Tekstovi.push_back(Label(e, "SredinaTekst", "", {0, 2.2f, 0}, hints->Sredina, 40, 40));
     texts->brojkeZaTekstove.push_back(4);
     Sprite(Object(e, "Ruka", {0, 0.6f, 0}, hints->Sredina), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     hints->Desno = Object(e, "DesnoPola", {1.35f, 0, 0}, tut);
@@ -105,7 +105,7 @@ void BuildWatchOutScene(Engine& e) {
     texts->brojkeZaTekstove.push_back(6);
     hints->Levo->SetActive(false);
     hints->Tap = Object(e, "Tap", {0, 0, 0}, tut);
-    texts->Tekstovi.push_back(Label(e, "TapTekst", "Tap to play", {0, 1.2f, 0}, hints->Tap, 40, 40));
+    texts->Tekstovi.push_back(Label(e, "TapTekst", "", {0, 1.2f, 0}, hints->Tap, 40, 40));
     texts->brojkeZaTekstove.push_back(3);
     Sprite(Object(e, "Ruka", {0, 0.0f, 0}, hints->Tap), "MiniGames/hand", {0.8f, 1.0f}, kWhite, 40);
     hints->Tap->SetActive(false);
