@@ -1,5 +1,7 @@
 #include "scenes/CareSceneParts.hpp"
 
+#include <algorithm>
+
 #include "ui/FitText.hpp"
 #include "ui/xmlParserUIText.hpp"
 
@@ -13,8 +15,20 @@ constexpr Color kCream{1, 0.96f, 0.88f, 1};
 constexpr Color kBodyInk{0.36f, 0.23f, 0.18f, 1};
 constexpr int kCardOrder = 60;
 constexpr int kOkEntry = 1;
+constexpr Vec2 kOkSize{1.5f, 0.75f};
+// Room for three lines of the body at its size.
+constexpr float kBodyHeight = 0.78f;
+constexpr float kInnerMargin = 0.12f;
+constexpr float kInnerGap = 0.07f;
 
 }  // namespace
+
+PanelArea CardInnerPanel() {
+    // The card's art is 440 by 340; its inner panel is the rectangle 24..416 by 88..316.
+    const float left = -kCard.x / 2, top = kCardY + kCard.y / 2;
+    return {left + kCard.x * 24.0f / 440.0f, top - kCard.y * 316.0f / 340.0f, left + kCard.x * 416.0f / 440.0f,
+            top - kCard.y * 88.0f / 340.0f};
+}
 
 Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEntry, const std::string& picture,
                  Vec2 pictureSize) {
@@ -23,30 +37,40 @@ Card WelcomeCard(Engine& e, const std::string& name, int titleEntry, int bodyEnt
     GameObject* dim = Object(e, "Dim", {0, 0, 0.1f}, c.root);
     Sprite(dim, "Dialogs/dim", kScreen, Color::White(), kCardOrder);
     Hit(dim, kScreen);
-    GameObject* box = Object(e, "Box", {0, 0.2f, 0.05f}, c.root);
+    GameObject* box = Object(e, "Box", {0, kCardY, 0.05f}, c.root);
     Sprite(box, "Dialogs/card", kCard, Color::White(), kCardOrder + 1);
     c.root->AddComponent<xmlParserUIText>();
-    const float top = 0.2f + kCard.y / 2;
+    const float top = kCardY + kCard.y / 2;
     GameObject* title = Object(e, "Title", {-0.2f, top - kCard.y * 35.0f / 340.0f, -0.02f}, c.root);
     auto* t = Text(title, "", 26, kCream, kCardOrder + 5);
     t->lineSpacing = 1.0f;
     title->AddComponent<FitText>()->maxWidth = kCard.x - 1.4f;
     AddPanelText(c.root, title, titleEntry, "title", 0);
-    // Under the title band, over the body.
-    Sprite(Object(e, "Picture", {0, 0.65f, -0.02f}, c.root), picture, pictureSize, Color::White(), kCardOrder + 2);
+    // The cream inner panel holds, from the top: the picture, the body, the OK button.
+    const PanelArea inner = CardInnerPanel();
+    const float okBottom = inner.bottom + kInnerMargin;
+    const float okY = okBottom + kOkSize.y / 2;
+    const float bodyY = okBottom + kOkSize.y + kInnerGap + kBodyHeight / 2;
+    const float pictureBottom = bodyY + kBodyHeight / 2 + kInnerGap;
+    const float pictureTop = inner.top - kInnerMargin;
+    // A picture taller or wider than its place is shrunk to it, keeping its shape.
+    const float fit = std::min({1.0f, (pictureTop - pictureBottom) / pictureSize.y,
+                                (inner.right - inner.left - 2 * kInnerMargin) / pictureSize.x});
+    Sprite(Object(e, "Picture", {0, (pictureTop + pictureBottom) / 2, -0.02f}, c.root), picture,
+           {pictureSize.x * fit, pictureSize.y * fit}, Color::White(), kCardOrder + 2);
     if (bodyEntry >= 0) {
         // Between the picture and the OK button, however many lines the language takes.
-        GameObject* body = Object(e, "Body", {0, -0.4f, -0.02f}, c.root);
+        GameObject* body = Object(e, "Body", {0, bodyY, -0.02f}, c.root);
         auto* b = Text(body, "", 22, kBodyInk, kCardOrder + 5);
         b->lineSpacing = 1.1f;
-        auto* fit = body->AddComponent<FitText>();
-        fit->maxWidth = kCard.x - 0.6f;
-        fit->maxHeight = 0.78f;
+        auto* fitText = body->AddComponent<FitText>();
+        fitText->maxWidth = inner.right - inner.left - 2 * kInnerMargin;
+        fitText->maxHeight = kBodyHeight;
         AddPanelText(c.root, body, bodyEntry, "body", 40);
     }
-    c.okButton = Object(e, "OkButton", {0, -1.2f, -0.03f}, c.root);
-    Sprite(c.okButton, "Ui/button_ok", {1.5f, 0.75f}, Color::White(), kCardOrder + 3);
-    Hit(c.okButton, {1.5f, 0.75f});
+    c.okButton = Object(e, "OkButton", {0, okY, -0.03f}, c.root);
+    Sprite(c.okButton, "Ui/button_ok", kOkSize, Color::White(), kCardOrder + 3);
+    Hit(c.okButton, kOkSize);
     GameObject* ok = Object(e, "Label", {0, 0.03f, -0.01f}, c.okButton);
     Text(ok, "", 24, kCream, kCardOrder + 5);
     ok->AddComponent<FitText>()->maxWidth = 1.1f;

@@ -12,7 +12,17 @@
 namespace scenes::care {
 
 constexpr engine::Vec2 kScreen{5.4f, 9.6f};
-constexpr engine::Vec2 kCard{4.8f, 3.7f};
+// The welcome card: tall enough that its picture, body and OK button all sit in its
+// inner panel, and low enough to leave the brushing room's clock in view.
+constexpr engine::Vec2 kCard{4.8f, 4.4f};
+constexpr float kCardY = -0.2f;
+
+// A rectangle in world units.
+struct PanelArea {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+// Where the welcome card's cream inner panel lies, below its title band.
+PanelArea CardInnerPanel();
 
 struct Card {
     engine::GameObject* root = nullptr;
@@ -20,7 +30,8 @@ struct Card {
     engine::GameObject* okButton = nullptr;
 };
 // A welcome card over a dimmed, touch-blocking screen: a title and a body from the
-// interface texts, a picture, an OK and an X button. Built shown.
+// interface texts, a picture (shrunk to its place when larger), an OK and an X
+// button. Built shown.
 Card WelcomeCard(engine::Engine& e, const std::string& name, int titleEntry, int bodyEntry, const std::string& picture,
                  engine::Vec2 pictureSize);
 
