@@ -26,9 +26,14 @@ namespace {
 
 constexpr int kEntryScene = 13;
 constexpr Color kBrown{0.32f, 0.2f, 0.12f, 1};
-constexpr int kYearLabels = 5;
+// Five rows are read: the chosen year and two on either side. The outermost slot at
+// each end is where a row waits to slide in (or has slid out) and lies under a band
+// of the panel's own colour, so a step never leaves one side a row short.
+constexpr int kYearLabels = 7;
 constexpr float kYearStep = 0.52f;
 constexpr float kColumnY = 0.2f;
+constexpr float kEndSlotY = float(kYearLabels / 2) * kYearStep;
+constexpr Vec2 kBand{3.4f, 0.5f};
 
 LocalizationObjectController* GateText(GameObject* g, int index, int size, Color c, int order, int wrap = 0) {
     Text(g, "", size, c, order);
@@ -60,11 +65,14 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e, GameObject* parent) {
         Text(label, "", 40, kBrown, 13);
         picker->TransformsArray.push_back(label);
     }
+    for (float side : {1.0f, -1.0f})
+        Sprite(Object(e, side > 0 ? "UpperBand" : "LowerBand", {0, side * kEndSlotY, -0.1f}, column), "Ui/panel_band",
+               kBand, Color::White(), 14);
     // The upper arrow brings later years into the middle, the lower one earlier ones.
-    GateButton* up = Button(e, "UpArrow", screen, {0, kColumnY + 1.52f, 0}, "Ui/arrow_up", {0.6f, 0.6f}, 12);
+    GateButton* up = Button(e, "UpArrow", screen, {0, kColumnY + kEndSlotY, -0.2f}, "Ui/arrow_up", {0.6f, 0.6f}, 15);
     up->onPress = [picker] { picker->UpArrowPressed(); };
     up->onRelease = [picker] { picker->UpArrowReleased(); };
-    GateButton* down = Button(e, "DownArrow", screen, {0, kColumnY - 1.6f, 0}, "Ui/arrow_down", {0.6f, 0.6f}, 12);
+    GateButton* down = Button(e, "DownArrow", screen, {0, kColumnY - kEndSlotY, -0.2f}, "Ui/arrow_down", {0.6f, 0.6f}, 15);
     down->onPress = [picker] { picker->DownArrowPressed(); };
     down->onRelease = [picker] { picker->DownArrowReleased(); };
 

@@ -1,10 +1,16 @@
 // The year-of-birth picker: its list maths, and stepping it as a player does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/TextMesh.hpp"
 #include "services/GateButton.hpp"
 #include "services/NeutralAgeScreenController.hpp"
 #include "tests/gate/GateFixture.hpp"
+#include "tests/scenes/SceneProbe.hpp"
 
 namespace {
 
@@ -139,9 +145,63 @@ TEST(AgePicker, TheGatesConfirmButtonWorksOnlyOnARealYear) {
     g.Tap("GDPRController/AgeScreen/UpArrow");  // 2008
     g.Seconds(1);
     EXPECT_TRUE(confirm->interactable);
-    EXPECT_EQ(g.picker()->SlotText(2), "2008");
+    EXPECT_EQ(g.picker()->SlotText(g.picker()->TransformsArray.size() / 2), "2008");
     g.Tap("GDPRController/AgeScreen/ConfirmButton");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("userAgePrefsKey", -1), 17);
+}
+
+// The year rows a player sees on the gate's picker, by how many rows they lie above
+// (positive) or below (negative) the chosen one: drawn, and not under art drawn over
+// all of them. Each with its text's alpha.
+std::map<int, float> SeenRows(engine::Engine& e) {
+    const auto seen = scenetest::WhatIsSeen(e);
+    const engine::GameObject* years = e.Find("GDPRController/AgeScreen/Years");
+    const engine::GameObject* chosen = e.Find("GDPRController/AgeScreen/Years/Chosen");
+    float chosenY = 0, rowStep = 0;
+    for (const auto& s : seen)
+        if (s.owner == chosen) chosenY = (s.rect.bottom + s.rect.top) / 2, rowStep = s.rect.top - s.rect.bottom;
+    std::map<int, float> rows;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const scenetest::Seen& t = seen[i];
+        if (t.item.kind != engine::DrawItem::Kind::Text || !scenetest::Below(t.owner, years)) continue;
+        bool covered = false;
+        for (std::size_t j = i + 1; j < seen.size() && !covered; ++j)
+            covered = seen[j].item.kind == engine::DrawItem::Kind::Sprite && seen[j].item.sprite->color.a > 0.9f &&
+                      t.rect.Inside(seen[j].rect);
+        if (covered || t.item.text->color.a < 0.05f) continue;
+        const float y = (t.rect.bottom + t.rect.top) / 2 - chosenY;
+        rows[int(std::lround(y / rowStep))] = t.item.text->color.a;
+    }
+    return rows;
+}
+
+TEST(AgePicker, TheGatesPickerShowsAsManyFaintRowsAboveTheChosenYearAsBelowAfterEveryStep) {
+    gatetest::Gate g;
+    g.Start();
+    g.Frames(3);
+    auto expectEven = [&](const char* when) {
+        const std::map<int, float> rows = SeenRows(g.e);
+        ASSERT_TRUE(rows.count(0)) << when << ": no chosen row";
+        int above = 0, below = 0;
+        for (const auto& [at, alpha] : rows) {
+            if (at == 0) continue;
+            (at > 0 ? above : below)++;
+            ASSERT_TRUE(rows.count(-at)) << when << ": the row " << at << " from the chosen one has no twin on the other side";
+            EXPECT_FLOAT_EQ(alpha, rows.at(-at)) << when << ": rows " << at << " and " << -at << " fade alike";
+            EXPECT_LT(alpha, rows.at(0)) << when << ": the row " << at << " is fainter than the chosen one";
+        }
+        EXPECT_GE(above, 1) << when;
+        EXPECT_EQ(above, below) << when;
+    };
+    expectEven("at the start");
+    g.Tap("GDPRController/AgeScreen/DownArrow");
+    g.Seconds(1.5);
+    expectEven("after a step down");
+    g.Tap("GDPRController/AgeScreen/UpArrow");
+    g.Seconds(1.5);
+    g.Tap("GDPRController/AgeScreen/UpArrow");
+    g.Seconds(1.5);
+    expectEven("after two steps up");
 }
 
 }  // namespace
