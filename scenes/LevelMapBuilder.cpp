@@ -271,7 +271,8 @@ void BuildLevelMap(Engine& e, GameObject* panel) {
     screen->EditNameButton = RoundButton(e, strip, "EditNameButton", "LevelMap/icon_edit", {0.35f, 0, -0.02f}, 0.55f,
                                          kPanelOrder + 6);
     GameObject* caption = Piece(e, "UnlockText", {1.6f, 0, -0.02f}, strip);
-    map->unlockText = Words(caption, 20, kPanelOrder + 6, kCream);
+    // Dark ink on the plate's orange, as the stage line on the orange band above reads.
+    map->unlockText = Words(caption, 20, kPanelOrder + 6, kListInk);
     caption->AddComponent<FitText>()->maxWidth = 1.55f;
 
     // ---- the information page ----
