@@ -67,6 +67,7 @@ public:
 
     // The part of the window's drawing the game fills (pixels, from the top left).
     PixelBox view() const { return view_; }
+    SDL_Window* window() const { return window_; }
 
     // Art textures held now, and their pixels in bytes (for the memory figures).
     std::size_t ArtTextureCount() const;
