@@ -141,27 +141,41 @@ SDL_Window* SdlBackend::OpenWindow(std::uint32_t flags) {
                                 sized ? options_.windowWidth : WindowFit::kShapeWidth,
                                 sized ? options_.windowHeight : WindowFit::kShapeHeight, flags);
     }
-    const PixelBox usable{area.x, area.y, area.w, area.h};
-    auto place = [&](FrameSizes frame) {
-        return sized ? WindowFit::Placed(usable, frame, options_.windowWidth, options_.windowHeight)
-                     : WindowFit::Opening(usable, frame);
-    };
+    usable_ = PixelBox{area.x, area.y, area.w, area.h};
     // The frame the window manager puts round the window is known only once it is on
     // the screen: the window opens as if it had none, then shrinks and moves to make room.
-    PixelBox at = place({});
+    const PixelBox at = Placement({});
     SDL_Window* window = SDL_CreateWindow("Vellop", at.x, at.y, at.w, at.h, flags);
     if (!window) return nullptr;
-    FrameSizes frame;
-    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-        (frame.top || frame.left || frame.bottom || frame.right)) {
-        at = place(frame);
-        SDL_SetWindowSize(window, at.w, at.h);
-        SDL_SetWindowPosition(window, at.x, at.y);
-    }
-    Log::Info("window: ", at.w, "x", at.h, " at ", at.x, ",", at.y, " in the usable area ", usable.w, "x", usable.h,
-              " at ", usable.x, ",", usable.y, "; frame ", frame.top, " ", frame.left, " ", frame.bottom, " ",
-              frame.right);
+    openedAt_ = at;
+    framePending_ = true;
+    Log::Info("window: ", at.w, "x", at.h, " at ", at.x, ",", at.y, " in the usable area ", usable_.w, "x",
+              usable_.h, " at ", usable_.x, ",", usable_.y);
+    MakeRoomForFrame(window);
     return window;
+}
+
+PixelBox SdlBackend::Placement(FrameSizes frame) const {
+    if (options_.windowWidth > 0 && options_.windowHeight > 0)
+        return WindowFit::Placed(usable_, frame, options_.windowWidth, options_.windowHeight);
+    return WindowFit::Opening(usable_, frame);
+}
+
+void SdlBackend::MakeRoomForFrame(SDL_Window* window) {
+    FrameSizes frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        !(frame.top || frame.left || frame.bottom || frame.right))
+        return;
+    framePending_ = false;
+    // A window the player has already resized is theirs.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != openedAt_.w || h != openedAt_.h) return;
+    const PixelBox at = Placement(frame);
+    SDL_SetWindowSize(window, at.w, at.h);
+    SDL_SetWindowPosition(window, at.x, at.y);
+    Log::Info("window: ", at.w, "x", at.h, " at ", at.x, ",", at.y, " inside a frame of ", frame.top, " ",
+              frame.left, " ", frame.bottom, " ", frame.right, " (top, left, bottom, right)");
 }
 
 void SdlBackend::UpdateView(Engine& engine) {
@@ -287,6 +301,11 @@ bool SdlBackend::PollEvents(Engine& engine) {
         // gravity, as the keys' lean does (+x when the right edge goes down).
         accel = {-data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY};
     in.SetAcceleration(accel);
+    // Some window managers tell the frame's size only a moment after the window shows.
+    if (framePending_ && window_) {
+        if (++framesWithoutFrame_ > 120) framePending_ = false;
+        else MakeRoomForFrame(window_);
+    }
     // The game asked to go to the background: the desktop's equivalent is minimising.
     if (engine.backgroundRequests() != backgroundRequestsSeen_) {
         backgroundRequestsSeen_ = engine.backgroundRequests();

@@ -76,6 +76,8 @@ public:
 private:
     // The window's size, the place on the display it opens at and the box the game fills in it.
     SDL_Window* OpenWindow(std::uint32_t flags);
+    PixelBox Placement(FrameSizes frame) const;
+    void MakeRoomForFrame(SDL_Window* window);
     void UpdateView(Engine& engine);
     GamePoint ToGame(int x, int y) const;
     void Draw(Engine& engine);
@@ -103,6 +105,10 @@ private:
     bool software_ = false;  // drawing by the CPU (offscreen, or no graphics card)
     bool letterbox_ = false;  // the game keeps its shape in the window, with bars
     PixelBox view_;
+    PixelBox usable_;     // the display's area for windows (points)
+    PixelBox openedAt_;   // where and how large the window first opened
+    bool framePending_ = false;  // the window manager's frame not known yet
+    int framesWithoutFrame_ = 0;
     bool pressOnGame_ = false;  // the held mouse button went down on the game, not on a bar
     std::unique_ptr<SpriteArt> art_;
     std::unique_ptr<TextDrawer> text_;
