@@ -11,7 +11,10 @@ if [ "${2:-}" = "--on-the-screen" ]; then
   screen_w=${3%x*} screen_h=${3#*x}
   data=$(mktemp -d)
   trap 'rm -rf "$data"' EXIT
-  "$bin" --quit-after 3 --data-dir "$data" > "$data/log" 2>&1 &
+  # What this looks at is the window; the game's memory is every other test's business, and
+  # the X libraries' and input methods' own allocations are no leak of the game's.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$bin" --quit-after 3 --data-dir "$data" > "$data/log" 2>&1 &
   game=$!
   info=
   for _ in $(seq 1 100); do
