@@ -47,6 +47,7 @@ struct Options {
     double quitAfter = -1;
     bool strictCalls = false;
     int scriptFrom = 1;
+    int windowWidth = 0, windowHeight = 0;
 };
 
 // What a script's `restart` leaves for the next launch: the line it goes on at and its clock.
@@ -60,7 +61,19 @@ void Usage() {
                  "usage: vellop [--headless | --offscreen] [--data-dir DIR] [--scene N]\n"
                  "              [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE] [--script FILE]\n"
                  "              [--quit-after SECONDS] [--microphone FILE.wav] [--strict-calls]\n"
-                 "              [--script-from LINE]\n");
+                 "              [--script-from LINE] [--window WIDTHxHEIGHT]\n");
+}
+
+// WIDTHxHEIGHT: digits only, each side from 1 to 16384 pixels (SDL's own limit for a window).
+bool WindowSize(const std::string& v, int& w, int& h) {
+    const auto x = v.find('x');
+    if (x == std::string::npos) return false;
+    const auto side = [](const std::string& d, int& out) {
+        if (d.empty() || d.size() > 5 || d.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(d);
+        return out >= 1 && out <= 16384;
+    };
+    return side(v.substr(0, x), w) && side(v.substr(x + 1), h);
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -92,6 +105,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
             o.scriptFrom = int(n);
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            if (!WindowSize(v, o.windowWidth, o.windowHeight)) {
+                std::fprintf(stderr, "--window needs WIDTHxHEIGHT in pixels, such as 400x900, not %s\n", v.c_str());
+                return false;
+            }
         } else if (a == "--scene" || a == "--quit-after") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -109,6 +128,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return false;
         }
+    }
+    if (o.headless && o.windowWidth) {
+        std::fprintf(stderr, "--window draws a window (on the screen, or --offscreen); --headless draws nothing\n");
+        return false;
     }
     if (o.headless && o.offscreen) {
         std::fprintf(stderr, "--headless and --offscreen exclude each other\n");
@@ -275,6 +298,8 @@ int RunGame(int argc, char** argv, Restart& restart) {
     } else {
         engine::sdl::SdlOptions so;
         so.offscreen = o.offscreen;
+        so.windowWidth = o.windowWidth;
+        so.windowHeight = o.windowHeight;
         auto sdl = std::make_unique<engine::sdl::SdlBackend>(so);
         if (!sdl->Open()) {
             std::fprintf(stderr, "%s\n", sdl->error().c_str());

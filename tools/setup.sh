@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-noto-cjk
   libstb-dev librsvg2-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libidn2-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnotify-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   mono-runtime mono-mcs clang libclang-rt-14-dev
 )
 

@@ -97,8 +97,7 @@ bool SdlBackend::Open() {
     }
     videoInit_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Vellop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+    window_ = OpenWindow(flags);
     if (!window_) {
         error_ = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -127,10 +126,77 @@ bool SdlBackend::Open() {
     return true;
 }
 
-void SdlBackend::Attach(Engine& engine) {
+SDL_Window* SdlBackend::OpenWindow(std::uint32_t flags) {
+    const bool sized = options_.windowWidth > 0 && options_.windowHeight > 0;
+    letterbox_ = !options_.offscreen || sized;
+    if (options_.offscreen)
+        return SDL_CreateWindow("Vellop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                sized ? options_.windowWidth : options_.width,
+                                sized ? options_.windowHeight : options_.height, flags);
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        // No display to measure: the phone's size, or the one asked for, centred.
+        Log::Warning("window: the display's usable area is unknown (", SDL_GetError(), ")");
+        return SDL_CreateWindow("Vellop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                sized ? options_.windowWidth : WindowFit::kShapeWidth,
+                                sized ? options_.windowHeight : WindowFit::kShapeHeight, flags);
+    }
+    usable_ = PixelBox{area.x, area.y, area.w, area.h};
+    // The frame the window manager puts round the window is known only once it is on
+    // the screen: the window opens as if it had none, then shrinks and moves to make room.
+    const PixelBox at = Placement({});
+    SDL_Window* window = SDL_CreateWindow("Vellop", at.x, at.y, at.w, at.h, flags);
+    if (!window) return nullptr;
+    openedAt_ = at;
+    framePending_ = true;
+    Log::Info("window: ", at.w, "x", at.h, " at ", at.x, ",", at.y, " in the usable area ", usable_.w, "x",
+              usable_.h, " at ", usable_.x, ",", usable_.y);
+    MakeRoomForFrame(window);
+    return window;
+}
+
+PixelBox SdlBackend::Placement(FrameSizes frame) const {
+    if (options_.windowWidth > 0 && options_.windowHeight > 0)
+        return WindowFit::Placed(usable_, frame, options_.windowWidth, options_.windowHeight);
+    return WindowFit::Opening(usable_, frame);
+}
+
+void SdlBackend::MakeRoomForFrame(SDL_Window* window) {
+    FrameSizes frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        !(frame.top || frame.left || frame.bottom || frame.right))
+        return;
+    framePending_ = false;
+    // A window the player has already resized is theirs.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != openedAt_.w || h != openedAt_.h) return;
+    const PixelBox at = Placement(frame);
+    SDL_SetWindowSize(window, at.w, at.h);
+    SDL_SetWindowPosition(window, at.x, at.y);
+    Log::Info("window: ", at.w, "x", at.h, " at ", at.x, ",", at.y, " inside a frame of ", frame.top, " ",
+              frame.left, " ", frame.bottom, " ", frame.right, " (top, left, bottom, right)");
+}
+
+void SdlBackend::UpdateView(Engine& engine) {
     int w = options_.width, h = options_.height;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    engine.SetScreenSize(w, h);
+    view_ = letterbox_ ? WindowFit::Fit(w, h) : PixelBox{0, 0, w, h};
+    engine.SetScreenSize(view_.w, view_.h);
+}
+
+GamePoint SdlBackend::ToGame(int x, int y) const {
+    // Mouse events come in the window's points; the drawing may have more pixels than that.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const float sx = ww > 0 && ow > 0 ? float(ow) / float(ww) : 1.0f;
+    const float sy = wh > 0 && oh > 0 ? float(oh) / float(wh) : 1.0f;
+    return WindowFit::ToGame(float(x), float(y), sx, sy, view_);
+}
+
+void SdlBackend::Attach(Engine& engine) {
+    UpdateView(engine);
     // Offscreen runs are scripted and must repeat exactly: sound keeps time silently there.
     if (!options_.offscreen) {
         engine.SetAudio(std::make_unique<SdlAudioOutput>());
@@ -141,7 +207,6 @@ void SdlBackend::Attach(Engine& engine) {
 
 bool SdlBackend::PollEvents(Engine& engine) {
     auto& in = engine.input();
-    float h = float(engine.screenHeight());
     bool open = true;
     if (in.textInputWanted() != bool(SDL_IsTextInputActive())) {
         if (in.textInputWanted()) SDL_StartTextInput();
@@ -159,13 +224,24 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 break;
             // An input method composing a character (before it commits it as text).
             case SDL_TEXTEDITING: in.QueueComposition(ev.edit.text); break;
+            // A phone is never touched beyond its screen: a press on a bar is no touch, and
+            // a touch dragged onto a bar stays at the game's edge.
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) in.QueuePress({float(ev.button.x), h - float(ev.button.y)});
+                if (ev.button.button == SDL_BUTTON_LEFT && !pressOnGame_) {
+                    const GamePoint p = ToGame(ev.button.x, ev.button.y);
+                    if (p.inside) {
+                        pressOnGame_ = true;
+                        in.QueuePress(p.at);
+                    }
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT) in.QueueRelease({float(ev.button.x), h - float(ev.button.y)});
+                if (ev.button.button == SDL_BUTTON_LEFT && pressOnGame_) {
+                    pressOnGame_ = false;
+                    in.QueueRelease(ToGame(ev.button.x, ev.button.y).at);
+                }
                 break;
-            case SDL_MOUSEMOTION: in.QueueMove({float(ev.motion.x), h - float(ev.motion.y)}); break;
+            case SDL_MOUSEMOTION: in.QueueMove(ToGame(ev.motion.x, ev.motion.y).at); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (ev.key.repeat) break;
@@ -194,12 +270,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
             }
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                        int w = ev.window.data1, hh = ev.window.data2;
-                        if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &hh);
-                        engine.SetScreenSize(w, hh);
-                        break;
-                    }
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(engine); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!engine.paused()) {
                             engine.ApplicationFocus(false);
@@ -230,6 +301,11 @@ bool SdlBackend::PollEvents(Engine& engine) {
         // gravity, as the keys' lean does (+x when the right edge goes down).
         accel = {-data[0] / SDL_STANDARD_GRAVITY, -data[1] / SDL_STANDARD_GRAVITY, -data[2] / SDL_STANDARD_GRAVITY};
     in.SetAcceleration(accel);
+    // Some window managers tell the frame's size only a moment after the window shows.
+    if (framePending_ && window_) {
+        if (++framesWithoutFrame_ > 120) framePending_ = false;
+        else MakeRoomForFrame(window_);
+    }
     // The game asked to go to the background: the desktop's equivalent is minimising.
     if (engine.backgroundRequests() != backgroundRequestsSeen_) {
         backgroundRequestsSeen_ = engine.backgroundRequests();
@@ -431,11 +507,15 @@ void SdlBackend::Draw(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     float screenH = float(engine.screenHeight());
+    // The game draws in its box of the window; what lies beside it stays black.
+    const SDL_Rect game{view_.x, view_.y, view_.w, view_.h};
+    if (letterbox_) SDL_RenderSetViewport(renderer_, &game);
     const std::vector<CameraView>& views = list_.Collect(engine);
     art_->SetFrame(&views);
     // A first camera that clears the whole frame leaves nothing of the black below.
     bool covered = false;
-    if (!views.empty() && views.front().camera->clearColor) {
+    if (!views.empty() && views.front().camera->clearColor &&
+        (!letterbox_ || view_ == PixelBox{0, 0, outW, outH})) {
         Rect pr = views.front().camera->pixelRect();
         covered = pr.x <= 0 && pr.y <= 0 && pr.x + pr.width >= float(outW) && pr.y + pr.height >= float(outH);
     }
@@ -509,6 +589,8 @@ std::size_t SdlBackend::ArtBytes() const { return art_ ? art_->RasterBytes() : 0
 bool SdlBackend::ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
     if (!renderer_) return false;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The whole window, its bars as well.
+    if (letterbox_) SDL_RenderSetViewport(renderer_, nullptr);
     rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/Backend.hpp"
 #include "engine/RenderList.hpp"
 #include "engine/Texture2D.hpp"
+#include "engine/backend/sdl/WindowFit.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,8 +34,14 @@ class UniformFill;
 
 struct SdlOptions {
     bool offscreen = false;  // no window on screen; fixed frame time
+    // Offscreen without a window size: the phone's screen, drawn edge to edge.
     int width = 540;
     int height = 960;
+    // The window's size; 0 opens it at the largest of the game's shape that fits the
+    // display. The game keeps its shape in a window, with bars where the window is
+    // wider or taller; offscreen, a size here draws the frame as such a window would.
+    int windowWidth = 0;
+    int windowHeight = 0;
     double offscreenFrameSeconds = 1.0 / 60.0;
 };
 
@@ -58,11 +65,21 @@ public:
     // The last drawn frame as RGBA bytes (width * height * 4).
     bool ReadPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
+    // The part of the window's drawing the game fills (pixels, from the top left).
+    PixelBox view() const { return view_; }
+    SDL_Window* window() const { return window_; }
+
     // Art textures held now, and their pixels in bytes (for the memory figures).
     std::size_t ArtTextureCount() const;
     std::size_t ArtBytes() const;
 
 private:
+    // The window's size, the place on the display it opens at and the box the game fills in it.
+    SDL_Window* OpenWindow(std::uint32_t flags);
+    PixelBox Placement(FrameSizes frame) const;
+    void MakeRoomForFrame(SDL_Window* window);
+    void UpdateView(Engine& engine);
+    GamePoint ToGame(int x, int y) const;
     void Draw(Engine& engine);
     void DrawSprite(const Camera& cam, const DrawItem& item, float screenH);
     // Quads of one texture gathered into a single geometry call; any other kind of
@@ -86,6 +103,13 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // drawing by the CPU (offscreen, or no graphics card)
+    bool letterbox_ = false;  // the game keeps its shape in the window, with bars
+    PixelBox view_;
+    PixelBox usable_;     // the display's area for windows (points)
+    PixelBox openedAt_;   // where and how large the window first opened
+    bool framePending_ = false;  // the window manager's frame not known yet
+    int framesWithoutFrame_ = 0;
+    bool pressOnGame_ = false;  // the held mouse button went down on the game, not on a bar
     std::unique_ptr<SpriteArt> art_;
     std::unique_ptr<TextDrawer> text_;
     RenderList list_;
