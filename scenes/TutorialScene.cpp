@@ -82,7 +82,7 @@ std::array<GameObject*, 9> BuildHands(Engine& e, GameObject* parent) {
     const Pointing kAt[9] = {
         {{0.55f, -1.35f, 0}},   // 0 the pet, to pet it
         {{-1.1f, 3.85f, 0}},    // 1 the kitchen's button
-        {{0.0f, -3.35f, 0}},    // 2 the food on the middle plate
+        {{0.0f, -2.95f, 0}},    // 2 the food on the middle plate
         {{-0.1f, 3.85f, 0}},    // 3 the bathroom's button
         {{0.3f, -1.5f, 0}},     // 4 the pet, to carry it to the toilet
         {{0.9f, 3.85f, 0}},     // 5 the bedroom's button
