@@ -179,7 +179,7 @@ void BuildSlots(Engine& e, GameObject* card, LevelInfoMap* map) {
 std::vector<UnlockedItem> ItemsOf(const Engine& e, int level) {
     std::vector<UnlockedItem> out;
     for (const CatalogueQuery::Item& i : CatalogueQuery::ItemsUnlockedAt(e, level))
-        out.push_back({i.group, i.category, i.name});
+        out.push_back({i.group, i.category, i.name, i.picture});
     return out;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// One item slot of the level-up screens: the item's category picture and its name.
+// One item slot of the level-up screens: the item's own picture (its category's when
+// it has none) and its name.
 #include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "ui/UnlockedItems.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -22,4 +24,12 @@ public:
     // Shows the icon and the name (wrapped when the text's parent wraps names).
     // An icon number the slot has no picture for keeps the picture it had.
     void SetElement(int iconIndex, std::string elementName);
+
+    // The sprites an item's own picture is drawn with, fitted into `pictureBox` around
+    // the icon's place (scene data); layers past their number are left out.
+    std::vector<engine::SpriteRenderer*> pictureLayers;
+    engine::Vec2 pictureBox{0.9f, 0.9f};
+    // Shows the item's own picture in place of the category icon; an empty picture
+    // shows the category icon again.
+    void SetPicture(const std::vector<ItemPictureLayer>& picture);
 };
