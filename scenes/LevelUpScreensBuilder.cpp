@@ -14,6 +14,7 @@
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/SwipeListBuilder.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
 #include "ui/LevelUpAboveMaxFullScreenInterface.hpp"
@@ -191,13 +192,7 @@ void BuildItemSlots(Engine& e, GameObject* panel, GameObject* parent, LevelUpFul
         item->icons = icons;
         item->ico = Art(Piece(e, "Icon", {0, 0.28f, -0.01f}, slot), "LevelUp/item_0", {0.9f, 0.9f}, kCardOrder + 1);
         // The item's own picture (a wardrobe piece has two layers) over the icon's place.
-        GameObject* picture = Piece(e, "Picture", {0, 0.28f, -0.015f}, slot);
-        for (int l = 0; l < 3; ++l) {
-            SpriteRenderer* layer = Art(Piece(e, "Layer" + std::to_string(l), {}, picture), "LevelUp/item_0",
-                                        {0.9f, 0.9f}, kCardOrder + 1);
-            layer->gameObject().SetActive(false);
-            item->pictureLayers.push_back(layer);
-        }
+        item->pictureOfItem = parts::ItemPictureIn(e, slot, {0, 0.28f, -0.015f}, {0.9f, 0.9f}, kCardOrder + 1);
         GameObject* wrap = Piece(e, "Name", {0, -0.48f, -0.01f}, slot);
         wrap->AddComponent<FixTextLevelUpItems>();
         item->text = Words(Piece(e, "Text", {}, wrap), 15, kCardOrder + 2, kListInk);

@@ -12,6 +12,8 @@ class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
 
+class ItemPicture;
+
 class LevelUpItemsInterface : public engine::Component {
 public:
     LevelUpItemsInterface();
@@ -25,10 +27,8 @@ public:
     // An icon number the slot has no picture for keeps the picture it had.
     void SetElement(int iconIndex, std::string elementName);
 
-    // The sprites an item's own picture is drawn with, fitted into `pictureBox` around
-    // the icon's place (scene data); layers past their number are left out.
-    std::vector<engine::SpriteRenderer*> pictureLayers;
-    engine::Vec2 pictureBox{0.9f, 0.9f};
+    // The item's own picture, over the icon's place (scene data).
+    ItemPicture* pictureOfItem = nullptr;
     // Shows the item's own picture in place of the category icon; an empty picture
     // shows the category icon again.
     void SetPicture(const std::vector<ItemPictureLayer>& picture);

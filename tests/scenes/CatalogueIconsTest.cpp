@@ -12,6 +12,7 @@
 #include "dressup/CatalogueQuery.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "ui/FullScreenController.hpp"
+#include "ui/LevelInfoMap.hpp"
 #include "tests/core/MainSceneFixture.hpp"
 #include "tests/scenes/SceneProbe.hpp"
 
@@ -55,15 +56,15 @@ TEST(CatalogueIcons, NoTwoItemsOfACatalogueShareOnePicture) {
     }
 }
 
-TEST(CatalogueIcons, TheLevelUpScreenShowsEachItemsOwnPicture) {
-    House h;
-    ConstSet::level = 2;  // two tablecloths and a floor
-    h.nav().fullScreenController->ShowFullScreen(2);
-    h.Seconds(1);
+// What each of the three slots named `slot` (then 1 to 3) draws, less its card.
+std::vector<std::string> SlotPictures(House& h, const std::string& slotName) {
     std::vector<std::string> shown;
     for (int slot = 1; slot <= 3; ++slot) {
-        const engine::GameObject* card = h.e.Find("Item " + std::to_string(slot));
-        ASSERT_NE(card, nullptr) << "slot " << slot << " is shown";
+        const engine::GameObject* card = h.e.Find(slotName + " " + std::to_string(slot));
+        if (!card) {
+            ADD_FAILURE() << slotName << " " << slot << " is not shown";
+            continue;
+        }
         std::string drawn;
         for (const auto& seen : scenetest::WhatIsSeen(h.e))
             if (scenetest::Below(seen.owner, card))
@@ -72,8 +73,32 @@ TEST(CatalogueIcons, TheLevelUpScreenShowsEachItemsOwnPicture) {
         EXPECT_EQ(drawn.find("LevelUp/item_"), std::string::npos) << "slot " << slot << " shows a category icon: " << drawn;
         shown.push_back(drawn);
     }
+    return shown;
+}
+
+TEST(CatalogueIcons, TheLevelUpScreenShowsEachItemsOwnPicture) {
+    House h;
+    ConstSet::level = 2;  // two tablecloths and a floor
+    h.nav().fullScreenController->ShowFullScreen(2);
+    h.Seconds(1);
+    const auto shown = SlotPictures(h, "Item");
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_NE(shown[1], shown[2]) << "Tablecloth 5 and Tablecloth 6 show one picture: " << shown[1];
     EXPECT_NE(shown[0], shown[1]);
+}
+
+TEST(CatalogueIcons, TheLevelMapShowsEachItemsOwnPicture) {
+    House h;
+    ConstSet::level = 5;
+    h.nav().fullScreenController->ShowFullScreen(3);
+    h.Seconds(1);
+    auto* map = h.e.FindObjectOfType<LevelInfoMap>();
+    ASSERT_NE(map, nullptr);
+    map->RealSetElements(2, false);
+    h.Seconds(0.1);
+    const auto shown = SlotPictures(h, "Element");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[1], shown[2]) << "Tablecloth 5 and Tablecloth 6 show one picture: " << shown[1];
 }
 
 }  // namespace
