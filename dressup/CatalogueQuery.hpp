@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/UnlockedItems.hpp"
+
+class Catalogue;
+
 namespace engine {
 class Engine;
 }
@@ -18,6 +22,12 @@ public:
         int category = 0;
         int element = 0;
         std::string name;
+        std::vector<ItemPictureLayer> picture;
     };
     static std::vector<Item> ItemsUnlockedAt(const engine::Engine& e, int level);
+    // Every item of the five catalogues, in the same order, whatever its level.
+    static std::vector<Item> AllItems(const engine::Engine& e);
+    // What an item looks like where it is used: a surface's texture, or the sprites of
+    // the object the catalogue shows for it (with the colours they have now).
+    static std::vector<ItemPictureLayer> PictureOf(const Catalogue& c, int category, int element);
 };

@@ -73,7 +73,9 @@ void BuildKitchen(Engine& e, GameObject* kitchen) {
     carousel->holderZaOstaluHranu = &parking->transform();
     auto* plates = carouselObj->AddComponent<CarouselPlates>();
     plates->carousel = carousel;
-    plates->places = {Vec3{-1.65f, -3.45f, 0}, Vec3{0, -3.7f, -0.05f}, Vec3{1.65f, -3.45f, 0}, Vec3{0, -7.5f, 0}};
+    // The plates stand above the HUD's bottom row (its buttons reach 3.89 below the
+    // middle), so every plate and its item stays whole and takes its own touch.
+    plates->places = {Vec3{-1.65f, -3.1f, 0}, Vec3{0, -3.3f, -0.05f}, Vec3{1.65f, -3.1f, 0}, Vec3{0, -7.5f, 0}};
     for (int p = 0; p < 4; ++p) {
         GameObject* plate = Object(e, "Tanjir" + std::to_string(p), plates->places[std::size_t(p)], carouselObj);
         Sprite(Object(e, "Plate", {0, -0.3f, 0.05f}, plate), "Food/plate", {1.45f, 0.55f}, Color::White(), 13);
@@ -97,8 +99,9 @@ void BuildKitchen(Engine& e, GameObject* kitchen) {
         plate->AddComponent<PlateContentsWatch>()->tanjir = &holder->transform();
     }
     GameObject* arrows = Object(e, "Strelice", {0, 0, -0.1f}, carouselObj);
-    GameObject* left = Button(e, "StrelicaLevo", {-2.25f, -2.45f, 0}, arrows, "Food/arrow_left", {0.7f, 0.7f}, 16);
-    GameObject* right = Button(e, "StrelicaDesno", {2.25f, -2.45f, 0}, arrows, "Food/arrow_right", {0.7f, 0.7f}, 16);
+    // Above the side plates' items, which they would otherwise cover at the edges.
+    GameObject* left = Button(e, "StrelicaLevo", {-2.25f, -2.0f, 0}, arrows, "Food/arrow_left", {0.7f, 0.7f}, 16);
+    GameObject* right = Button(e, "StrelicaDesno", {2.25f, -2.0f, 0}, arrows, "Food/arrow_right", {0.7f, 0.7f}, 16);
     carousel->strelice = arrows;
     room->strelicaLevo = &left->transform();
     room->strelicaDesno = &right->transform();

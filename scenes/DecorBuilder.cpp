@@ -310,7 +310,8 @@ void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, Gam
                 Log::Warning(plan.catalogue, ": the room has no ", designs->holder, "; its items stand apart");
                 holder = Object(e, designs->holder, {}, care);
             }
-            GameObject* editorHolder = Object(e, category.categoryName, holder->transform().localPosition(), editor);
+            GameObject* editorHolder =
+                editor ? Object(e, category.categoryName, holder->transform().localPosition(), editor) : nullptr;
             for (std::size_t i = 0; i < category.elements.size(); ++i) {
                 auto layers = content.art[c][i];
                 if (i == 0 && model)
@@ -325,8 +326,9 @@ void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, Gam
                     for (auto& l : layers) l.position = l.position + ToiletShift(int(i)).xy();
                 category.elements[i].Object1 = i == 0 && model ? model : Design(e, designs->kind, holder, model, int(i),
                                                                                   content.art[c][i]);
-                category.elements[i].Object2 =
-                    Layered(e, category.categoryName + std::to_string(i), editorHolder, layers);
+                if (editorHolder)
+                    category.elements[i].Object2 =
+                        Layered(e, category.categoryName + std::to_string(i), editorHolder, layers);
             }
             continue;
         }
@@ -339,11 +341,11 @@ void BuildRoomCatalogue(Engine& e, RoomCatalogue* cat, const RoomPlan& plan, Gam
                 HidePlaceholder(careHolder);
             }
         if (!careHolder) careHolder = Object(e, category.categoryName, at, care);
-        GameObject* editorHolder = Object(e, category.categoryName, at, editor);
+        GameObject* editorHolder = editor ? Object(e, category.categoryName, at, editor) : nullptr;
         for (std::size_t i = 0; i < category.elements.size(); ++i) {
             const std::string name = category.categoryName + std::to_string(i);
             category.elements[i].Object1 = Layered(e, name, careHolder, content.art[c][i]);
-            category.elements[i].Object2 = Layered(e, name, editorHolder, content.art[c][i]);
+            if (editorHolder) category.elements[i].Object2 = Layered(e, name, editorHolder, content.art[c][i]);
         }
     }
     cat->palette = content.palettes;
@@ -357,12 +359,10 @@ GameObject* EditorRoom(Engine& e, const std::string& name, const std::string& ar
     return room;
 }
 
-}  // namespace
-
-DecorRefs BuildCatalogues(Engine& e, HouseRefs& house, const PetRefs& pet, const HudRefs& hud) {
-    DecorRefs out;
-    const int names = ItemNameCount();
-    if (names == 0) Log::Error("catalogue content: ", kNames, " is missing; items have no names");
+// The four rooms dressed from their catalogues; with `editors` each also gets its
+// decoration editor's copy of the room (rooms 4 to 7 of the navigator).
+RoomCatalogues DressRooms(Engine& e, HouseRefs& house, int names, bool editors) {
+    RoomCatalogues out;
 
     const Surface wall{0, {0, 1.3f, 0}, {5.4f, 7.0f}, 1};
     const Surface floor{0, {0, -3.5f, 0}, {5.4f, 2.6f}, 1};
@@ -388,20 +388,40 @@ DecorRefs BuildCatalogues(Engine& e, HouseRefs& house, const PetRefs& pet, const
          {"Pillow"},
          {{1, "Lamps", DesignKind::Lamp}}},
     };
-    RoomCatalogue* cats[4] = {};
     out.living = Object(e, "DressLiving", {})->AddComponent<DressLiving>();
     out.kitchen = Object(e, "DressKitchen", {})->AddComponent<DressKitchen>();
     out.bathroom = Object(e, "DressBathRoom", {})->AddComponent<DressBathRoom>();
     out.bedroom = Object(e, "DressBedRoom", {})->AddComponent<DressBedRoom>();
-    cats[0] = out.living;
-    cats[1] = out.kitchen;
-    cats[2] = out.bathroom;
-    cats[3] = out.bedroom;
-    std::vector<const CatalogueContent*> all;
+    RoomCatalogue* cats[4] = {out.living, out.kitchen, out.bathroom, out.bedroom};
     for (int r = 0; r < 4; ++r) {
-        out.editorRooms[std::size_t(r)] = EditorRoom(e, plans[r].editor, plans[r].art);
-        BuildRoomCatalogue(e, cats[r], plans[r], house.rooms[std::size_t(r)], out.editorRooms[std::size_t(r)], names);
+        GameObject* editor = editors ? EditorRoom(e, plans[r].editor, plans[r].art) : nullptr;
+        out.editorRooms[std::size_t(r)] = editor;
+        BuildRoomCatalogue(e, cats[r], plans[r], house.rooms[std::size_t(r)], editor, names);
     }
+    return out;
+}
+
+int CheckedItemNames() {
+    const int names = ItemNameCount();
+    if (names == 0) Log::Error("catalogue content: ", kNames, " is missing; items have no names");
+    return names;
+}
+
+}  // namespace
+
+RoomCatalogues BuildRoomLooks(Engine& e, HouseRefs& house) { return DressRooms(e, house, CheckedItemNames(), false); }
+
+DecorRefs BuildCatalogues(Engine& e, HouseRefs& house, const PetRefs& pet, const HudRefs& hud) {
+    DecorRefs out;
+    const int names = CheckedItemNames();
+    const RoomCatalogues rooms = DressRooms(e, house, names, true);
+    out.living = rooms.living;
+    out.kitchen = rooms.kitchen;
+    out.bathroom = rooms.bathroom;
+    out.bedroom = rooms.bedroom;
+    for (int r = 0; r < 4; ++r) out.editorRooms[std::size_t(r)] = rooms.editorRooms[std::size_t(r)];
+    RoomCatalogue* cats[4] = {out.living, out.kitchen, out.bathroom, out.bedroom};
+    std::vector<const CatalogueContent*> all;
     out.editorRooms[4] = EditorRoom(e, "8 DressUp", "Dress/room");
     out.wardrobe = BuildWardrobe(e, pet, out.editorRooms[4], names, out);
 

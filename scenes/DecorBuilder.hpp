@@ -24,6 +24,15 @@ struct HouseRefs;
 struct PetRefs;
 struct HudRefs;
 
+// The four room catalogues and, in the house, their editors' copies of the rooms.
+struct RoomCatalogues {
+    DressLiving* living = nullptr;
+    DressKitchen* kitchen = nullptr;
+    DressBathRoom* bathroom = nullptr;
+    DressBedRoom* bedroom = nullptr;
+    std::array<engine::GameObject*, 4> editorRooms{};
+};
+
 struct DecorRefs {
     DressCharacter* wardrobe = nullptr;
     DressLiving* living = nullptr;
@@ -40,6 +49,11 @@ struct DecorRefs {
     std::array<CatalogueScreen*, 5> screenLogic{};
 };
 
+// The care rooms as the house draws them: each room's walls, floor and objects are
+// its catalogue's chosen items (the player's, else the catalogue's first choice).
+// Without editors or wardrobe, for a scene that shows the house's rooms without
+// letting the player change them (the tutorial).
+RoomCatalogues BuildRoomLooks(engine::Engine& e, HouseRefs& house);
 // Needs the rooms, the pet and the HUD.
 DecorRefs BuildCatalogues(engine::Engine& e, HouseRefs& house, const PetRefs& pet, const HudRefs& hud);
 // Rooms 4 to 8 of the navigator.

@@ -30,6 +30,8 @@ constexpr float kTopRow = 4.05f;
 constexpr float kIconSize = 0.56f;
 constexpr float kBarX = 0.31f;
 constexpr float kBarHeight = 0.54f;
+// Wide enough for "100%" at the labels' height, within a button's share of the row.
+constexpr Vec2 kPercentPlate{0.64f, 0.3f};
 constexpr Vec2 kLevelFrame{1.4f, 0.62f};
 constexpr float kLevelTextX = 0.165f;
 constexpr float kLevelBarWidth = 0.84f;
@@ -78,6 +80,9 @@ void RoomIcon(Engine& e, GameObject* hud, int i, const std::string& name, const 
         fit->maxWidth = 0;
         fit->maxHeight = 0.25f;
     }
+    // The labels sit on a light plate of their own: dark ink on the room's wall was lost
+    // in the dark bedroom and on dark wallpapers.
+    Sprite(Object(e, "Plate", {0, 0, 0.02f}, labels), "Hud/percent_plate", kPercentPlate, Color::White(), 29);
     GameObject* holder = Object(e, "BarHolder", {kBarX, -kBarHeight / 2, 0}, icon);
     holder->transform().SetLocalScale({1, kBarHeight, 1});
     Sprite(Object(e, "Track", {0, 0.5f, 0.01f}, holder), "Hud/bar_track", {0.11f, 1.12f}, Color::White(), 20);

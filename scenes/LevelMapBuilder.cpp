@@ -9,6 +9,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/SwipeListBuilder.hpp"
 #include "ui/ElementsToUnlockInterface.hpp"
 #include "ui/FitText.hpp"
@@ -168,6 +169,7 @@ void BuildSlots(Engine& e, GameObject* card, LevelInfoMap* map) {
             icon->SetActive(false);
             item->icons.push_back(icon);
         }
+        item->pictureOfItem = parts::ItemPictureIn(e, slot, {0, 0.27f, -0.015f}, {0.85f, 0.85f}, kPanelOrder + 2);
         GameObject* wrap = Piece(e, "Name", {0, -0.48f, -0.01f}, slot);
         wrap->AddComponent<FixTextLevelUpItems>();
         item->textt = Words(Piece(e, "Text", {}, wrap), 14, kPanelOrder + 3, kListInk);
@@ -179,7 +181,7 @@ void BuildSlots(Engine& e, GameObject* card, LevelInfoMap* map) {
 std::vector<UnlockedItem> ItemsOf(const Engine& e, int level) {
     std::vector<UnlockedItem> out;
     for (const CatalogueQuery::Item& i : CatalogueQuery::ItemsUnlockedAt(e, level))
-        out.push_back({i.group, i.category, i.name});
+        out.push_back({i.group, i.category, i.name, i.picture});
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/PetBuilder.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/SwipeListBuilder.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
 #include "ui/LevelUpAboveMaxFullScreenInterface.hpp"
@@ -49,7 +50,7 @@ constexpr int kKeepPlaying = 129;
 std::vector<UnlockedItem> ItemsOf(const Engine& e, int level) {
     std::vector<UnlockedItem> out;
     for (const CatalogueQuery::Item& i : CatalogueQuery::ItemsUnlockedAt(e, level))
-        out.push_back({i.group, i.category, i.name});
+        out.push_back({i.group, i.category, i.name, i.picture});
     return out;
 }
 
@@ -190,6 +191,8 @@ void BuildItemSlots(Engine& e, GameObject* panel, GameObject* parent, LevelUpFul
         auto* item = slot->AddComponent<LevelUpItemsInterface>();
         item->icons = icons;
         item->ico = Art(Piece(e, "Icon", {0, 0.28f, -0.01f}, slot), "LevelUp/item_0", {0.9f, 0.9f}, kCardOrder + 1);
+        // The item's own picture (a wardrobe piece has two layers) over the icon's place.
+        item->pictureOfItem = parts::ItemPictureIn(e, slot, {0, 0.28f, -0.015f}, {0.9f, 0.9f}, kCardOrder + 1);
         GameObject* wrap = Piece(e, "Name", {0, -0.48f, -0.01f}, slot);
         wrap->AddComponent<FixTextLevelUpItems>();
         item->text = Words(Piece(e, "Text", {}, wrap), 15, kCardOrder + 2, kListInk);

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the scene builders share: a placed object, a sprite, a text, a hit box,
-// the main camera, a text in the player's language.
+// the main camera, a text in the player's language, an item's own picture in a slot.
 #include <string>
 
 #include "engine/Camera.hpp"
@@ -8,6 +8,7 @@
 #include "engine/Physics.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "ui/ItemPicture.hpp"
 #include "ui/xmlParserUIText.hpp"
 
 namespace scenes {
@@ -70,5 +71,24 @@ inline void AddPanelText(engine::GameObject* screen, engine::GameObject* text, i
     t.wrapColumns = wrap;
     reader->texts.push_back(t);
 }
+
+namespace parts {
+// An item's own picture at `at` under `parent`, fitted into `box` (a wardrobe piece
+// has two layers; three leave room for any item).
+inline ItemPicture* ItemPictureIn(engine::Engine& e, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 box,
+                                  int order) {
+    engine::GameObject* g = Object(e, "Picture", at, parent);
+    auto* picture = g->AddComponent<ItemPicture>();
+    picture->box = box;
+    picture->sortingOrder = order;
+    for (int l = 0; l < 3; ++l) {
+        engine::SpriteRenderer* layer = Sprite(Object(e, "Layer" + std::to_string(l), {}, g), "", box,
+                                               engine::Color::White(), order);
+        layer->gameObject().SetActive(false);
+        picture->layers.push_back(layer);
+    }
+    return picture;
+}
+}  // namespace parts
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "rooms/NameYourPet.hpp"
 #include "scenes/AdvertBuilder.hpp"
 #include "scenes/CareRoomsBuilder.hpp"
+#include "scenes/DecorBuilder.hpp"
 #include "scenes/HouseBuilder.hpp"
 #include "scenes/HudBuilder.hpp"
 #include "scenes/LanguageScreenBuilder.hpp"
@@ -82,7 +83,7 @@ std::array<GameObject*, 9> BuildHands(Engine& e, GameObject* parent) {
     const Pointing kAt[9] = {
         {{0.55f, -1.35f, 0}},   // 0 the pet, to pet it
         {{-1.1f, 3.85f, 0}},    // 1 the kitchen's button
-        {{0.0f, -3.35f, 0}},    // 2 the food on the middle plate
+        {{0.0f, -2.95f, 0}},    // 2 the food on the middle plate
         {{-0.1f, 3.85f, 0}},    // 3 the bathroom's button
         {{0.3f, -1.5f, 0}},     // 4 the pet, to carry it to the toilet
         {{0.9f, 3.85f, 0}},     // 5 the bedroom's button
@@ -248,6 +249,8 @@ void BuildTutorialScene(Engine& e) {
 
     HouseRefs house;
     BuildRooms(e, house);
+    // Drawn as the house draws them: the same walls, floors and furniture.
+    BuildRoomLooks(e, house);
     PetRefs pet = BuildPet(e);
 
     GameObject* common = Object(e, "CommonInterfaceAndBubbles", {0, 0, 0});
@@ -255,7 +258,9 @@ void BuildTutorialScene(Engine& e) {
     if (pet.bubbles) pet.bubbles->transform().SetParent(&common->transform());
     // The tutorial's HUD: the room buttons it opens one by one and its skip button;
     // the level, the coins and the settings wait for the house.
-    for (const char* name : {"LevelBut", "CoinsBut", "SettingsBut"})
+    // So does the record button, which the house's photo part hides and this scene has
+    // nothing to answer; left shown it stood over the kitchen's left plate.
+    for (const char* name : {"LevelBut", "CoinsBut", "SettingsBut", "RecordVideosBut"})
         if (Transform* t = hud.root->transform().Find(name)) t->gameObject().SetActive(false);
     GameObject* skip = Object(e, "SkipTutorialBut", {1.55f, -4.32f, 0}, hud.root);
     Sprite(skip, "Ui/button_orange", {1.9f, 0.62f}, Color::White(), 22);

@@ -199,6 +199,8 @@ def hud():
     write("Hud/level_fill", svg(168, 22, rect(0, 0, 168, 22, "#7cc46c", 0, 0) + rect(0, 3, 168, 5, "#a8dc96", 0, 0)))
     write("Hud/level_empty", svg(168, 22, rect(0, 0, 168, 22, "#f1e2c6", 0, 0)))
     write("Hud/coins_frame", svg(180, 44, rect(3, 3, 174, 38, "#ffe39a", 19, 3)))
+    # Under a room button's percentage: light, so its dark digits read on any wall.
+    write("Hud/percent_plate", svg(64, 30, rect(2, 2, 60, 26, "#fff4e0", 13, 3)))
     # The ring that swells over a room button when its bar rises (tinted by the button).
     write("Hud/wave", svg(96, 96, circle(48, 48, 38, "none", 11, INK, ' stroke-opacity="0.35"')
                           + circle(48, 48, 38, "none", 7, WHITE)))

@@ -224,12 +224,12 @@ write("Bed", "lamp", 80, 150,
       '    <path d="M14 60 L28 10 L52 10 L66 60 Z" fill="#ffd166"/>\n'
       '    <rect x="36" y="60" width="8" height="66" fill="#b08968"/>\n'
       '    <ellipse cx="40" cy="136" rx="28" ry="9" fill="#8d5524"/>\n')
+# A few stars in the strip between the HUD and the night's dialog, clear of both: nothing
+# of the night shows behind the dialog or the HUD's buttons.
 write("Bed", "night", 540, 960,
       '    <rect x="0" y="0" width="540" height="960" fill="#14213d" stroke="none"/>\n'
-      '    <g fill="#fff4b0" stroke="none" opacity="0.8"><circle cx="80" cy="120" r="4"/><circle cx="200" cy="70" r="3"/>'
-      '<circle cx="420" cy="150" r="4"/><circle cx="470" cy="60" r="3"/><circle cx="320" cy="220" r="3"/></g>\n'
-      '    <path d="M440 260 Q400 240 404 200 Q412 168 440 160 Q414 190 426 226 Q436 252 470 250 Q460 262 440 260 Z" '
-      'fill="#fff4b0" stroke="none"/>\n')
+      '    <g fill="#fff4b0" stroke="none" opacity="0.8"><circle cx="40" cy="172" r="4"/><circle cx="250" cy="150" r="3"/>'
+      '<circle cx="290" cy="182" r="3"/><circle cx="505" cy="188" r="4"/></g>\n')
 write("Bed", "zzz", 90, 90,
       '    <path d="M40 14 L62 14 L40 36 L62 36" fill="none" stroke="#fff4b0" stroke-width="6"/>\n'
       '    <path d="M16 44 L34 44 L16 62 L34 62" fill="none" stroke="#fff4b0" stroke-width="5"/>\n'
@@ -237,8 +237,8 @@ write("Bed", "zzz", 90, 90,
 write("Bed", "potion_button", 90, 90, '    <circle cx="45" cy="45" r="41" fill="#ffd6a5"/>\n'
       '    <path d="M38 14 L52 14 L52 30 Q68 38 66 54 Q64 74 45 74 Q26 74 24 54 Q22 38 38 30 Z" fill="#f9c74f"/>\n'
       '    <rect x="35" y="8" width="20" height="9" rx="3" fill="#b08968"/>\n')
-write("Bed", "dialog", 380, 260, '    <rect x="6" y="6" width="368" height="248" rx="30" fill="#fff4e0"/>\n'
-      '    <path d="M150 30 Q160 18 170 30 M190 26 Q200 14 210 26" fill="none" stroke="#c8b6ff" stroke-width="4"/>\n')
+# Plain: the countdown's digits stand at its top.
+write("Bed", "dialog", 380, 260, '    <rect x="6" y="6" width="368" height="248" rx="30" fill="#fff4e0"/>\n')
 write("Bed", "video_button", 240, 60, '    <rect x="4" y="4" width="232" height="52" rx="24" fill="#90be6d"/>\n'
       '    <path d="M104 16 L104 44 L134 30 Z" fill="#fff4e0"/>\n')
 write("Bed", "use_potion_button", 240, 60, '    <rect x="4" y="4" width="232" height="52" rx="24" fill="#f4a261"/>\n'

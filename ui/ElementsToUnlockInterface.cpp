@@ -4,6 +4,7 @@
 #include "engine/Log.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
+#include "ui/ItemPicture.hpp"
 #include "ui/Localization.hpp"
 
 void ElementsToUnlockInterface::SetElement(int iconIndex, std::string elementName) {
@@ -21,4 +22,10 @@ void ElementsToUnlockInterface::SetElement(int iconIndex, std::string elementNam
             elementName = wrap->Wrapped(elementName);
         }
     Localization::ShowOn(*textt, elementName);
+}
+
+void ElementsToUnlockInterface::SetPicture(const std::vector<ItemPictureLayer>& picture) {
+    if (!pictureOfItem || !pictureOfItem->Show(picture)) return;
+    for (engine::GameObject* g : icons)
+        if (g) g->SetActive(false);
 }

@@ -214,8 +214,14 @@ void LevelInfoMap::RealSetElements(int levelIndex, bool positionCharacter) {
     filled_ = 0;
     elementArrayIndex = 0;
     if (unlockedItems) {
-        for (const UnlockedItem& item : unlockedItems(levelIndex))
+        for (const UnlockedItem& item : unlockedItems(levelIndex)) {
+            const int slot = elementArrayIndex;
             SetElement(levelIndex, item.group, item.category, item.name);
+            // Two items of one category are told apart by their own pictures.
+            if (levelIndex > 1 && slot < kSlots)
+                if (engine::Transform* t = elements[std::size_t(slot)])
+                    if (auto* s = t->gameObject().GetComponent<ElementsToUnlockInterface>()) s->SetPicture(item.picture);
+        }
     }
     // Only the slots this level fills show: nothing of an earlier level stays.
     const int cap = levelIndex <= 1 || levelIndex >= kLastLevel ? 0 : levelIndex > 61 ? 2 : kSlots;

@@ -119,8 +119,14 @@ void LevelUpFullScreenInterface::SetIcons() {
     numberOfElements = 0;
     catIndexElement1 = catIndexElement2 = catIndexElement3 = -1;
     if (unlockedItems) {
-        for (const UnlockedItem& item : unlockedItems(ConstSet::level))
+        for (const UnlockedItem& item : unlockedItems(ConstSet::level)) {
+            const int slot = numberOfElements;
             SetElement(0, item.group, item.category, item.name);
+            // Two items of one category are told apart by their own pictures.
+            if (slot < kSlots)
+                if (engine::Transform* t = unlockObjects[std::size_t(slot)])
+                    if (auto* s = t->gameObject().GetComponent<LevelUpItemsInterface>()) s->SetPicture(item.picture);
+        }
     } else {
         engine::Log::Warning("level-up screen: no catalogue to list the level's items from");
     }

@@ -5,9 +5,15 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
 #include "ui/FixTextLevelUpItems.hpp"
+#include "ui/ItemPicture.hpp"
 #include "ui/Localization.hpp"
 
 LevelUpItemsInterface::LevelUpItemsInterface() {}
+
+void LevelUpItemsInterface::SetPicture(const std::vector<ItemPictureLayer>& picture) {
+    const bool own = pictureOfItem && pictureOfItem->Show(picture);
+    if (ico) ico->SetEnabled(!own);
+}
 
 void LevelUpItemsInterface::SetElement(int iconIndex, std::string elementName) {
     if (iconIndex >= 0 && std::size_t(iconIndex) < icons.size()) {

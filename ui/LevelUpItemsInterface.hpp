@@ -1,14 +1,18 @@
 #pragma once
-// One item slot of the level-up screens: the item's category picture and its name.
+// One item slot of the level-up screens: the item's own picture (its category's when
+// it has none) and its name.
 #include <string>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "ui/UnlockedItems.hpp"
 
 namespace engine {
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
+
+class ItemPicture;
 
 class LevelUpItemsInterface : public engine::Component {
 public:
@@ -22,4 +26,10 @@ public:
     // Shows the icon and the name (wrapped when the text's parent wraps names).
     // An icon number the slot has no picture for keeps the picture it had.
     void SetElement(int iconIndex, std::string elementName);
+
+    // The item's own picture, over the icon's place (scene data).
+    ItemPicture* pictureOfItem = nullptr;
+    // Shows the item's own picture in place of the category icon; an empty picture
+    // shows the category icon again.
+    void SetPicture(const std::vector<ItemPictureLayer>& picture);
 };

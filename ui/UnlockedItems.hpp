@@ -5,12 +5,30 @@
 // language, in catalogue order. The screens only read them.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Math.hpp"
+
+// One layer of an item's own picture, as the item is drawn in its room or on the pet
+// (positions and sizes in the item's own units; the screens fit the whole into a slot).
+struct ItemPictureLayer {
+    std::string art;
+    engine::Vec2 position{};
+    engine::Vec2 size{1, 1};
+    engine::Color color = engine::Color::White();
+    int order = 0;
+};
+
 struct UnlockedItem {
+    UnlockedItem() = default;
+    UnlockedItem(int g, int c, std::string n, std::vector<ItemPictureLayer> p = {})
+        : group(g), category(c), name(std::move(n)), picture(std::move(p)) {}
     int group = 0;
     int category = 0;
     std::string name;
+    // The item's own picture; empty for an item that has none (its category's icon stands in).
+    std::vector<ItemPictureLayer> picture;
 };
 
 using UnlockedItemsQuery = std::function<std::vector<UnlockedItem>(int level)>;

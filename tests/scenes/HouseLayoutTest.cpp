@@ -11,6 +11,8 @@
 #include "core/ConstSet.hpp"
 #include "core/ControlBubbles.hpp"
 #include "core/PrefsArrays.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Physics.hpp"
 #include "engine/Prefs.hpp"
 #include "rooms/BathRoomMain.hpp"
 #include "tests/core/MainSceneFixture.hpp"
@@ -61,6 +63,46 @@ TEST(HouseLayout, TheKitchensPotionCountsKeepClearOfTheHudButtons) {
                                                           << scenetest::Describe(b.rect);
     }
     EXPECT_GT(counts, 0) << "a potion plate shows its count";
+}
+
+// The three plates in view, each with what lies on it, keep clear of the HUD's bottom
+// row and of the carousel's arrows, and the food on each takes the touch at its centre.
+TEST(HouseLayout, TheKitchensPlatesKeepClearOfTheHudButtonsAndTakeTheirTouch) {
+    Layout h([] { PrefsArrays::SetIntArray("kolicinaNamirnicaPotions", {3, 12, 1, 4}); });
+    h.nav().ActivateKitchen();
+    h.Seconds(1);
+    const engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Rect screen = scenetest::ScreenRect(h.e, *cam);
+    std::vector<scenetest::Seen> controls;
+    for (const char* button : {"SettingsBut", "ScreenshotBut", "RecordVideosBut", "RoomDecorBut", "DressUpBut",
+                               "StrelicaLevo", "StrelicaDesno", "PotionsButton"})
+        for (const auto& b : h.Below(button)) controls.push_back(b);
+    ASSERT_FALSE(controls.empty());
+    int plates = 0;
+    for (int p = 0; p < 4; ++p) {
+        const auto drawn = h.Below("Tanjir" + std::to_string(p));
+        std::optional<Rect> whole;
+        for (const auto& d : drawn) whole = whole ? whole->Union(d.rect) : d.rect;
+        if (!whole || !whole->Overlaps(screen)) continue;  // the plate waiting out of view
+        ++plates;
+        EXPECT_TRUE(whole->Inside(screen)) << "plate " << p << " " << scenetest::Describe(*whole);
+        for (const auto& d : drawn)
+            for (const auto& c : controls)
+                EXPECT_FALSE(d.rect.Overlaps(c.rect)) << scenetest::PathOf(*d.owner) << " " << scenetest::Describe(d.rect)
+                                                      << " under " << scenetest::PathOf(*c.owner) << " "
+                                                      << scenetest::Describe(c.rect);
+        const engine::GameObject* holder = h.e.Find("TanjirHolder" + std::to_string(p));
+        ASSERT_NE(holder, nullptr);
+        ASSERT_GT(holder->transform().childCount(), 0) << "plate " << p << " holds an item";
+        const engine::GameObject& item = holder->transform().GetChild(0)->gameObject();
+        const engine::Vec3 at = cam->WorldToScreenPoint(item.transform().position());
+        const auto hits = engine::Physics::RaycastAll(cam->ScreenPointToRay(at.xy()));
+        ASSERT_FALSE(hits.empty()) << item.name() << " takes no touch";
+        EXPECT_EQ(hits.front().gameObject(), &item) << hits.front().gameObject()->name() << " is in the way of "
+                                                    << item.name();
+    }
+    EXPECT_EQ(plates, 3);
 }
 
 TEST(HouseLayout, TheBathroomsBubbleLeavesTheToothbrushButtonClearAtEverySize) {

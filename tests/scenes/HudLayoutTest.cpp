@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "core/ConstSet.hpp"
+#include "core/EnergyController.hpp"
 #include "core/Languages.hpp"
 #include "core/LevelController.hpp"
 #include "core/PresenceFlags.hpp"
@@ -128,6 +129,31 @@ TEST_P(HudLayout, ItemsKeepClearOfOneAnotherAndOfTheEdges) {
     ASSERT_TRUE(balance && coinsFrame);
     EXPECT_TRUE(balance->Inside(*coinsFrame)) << "balance " << scenetest::Describe(*balance) << " frame "
                                               << scenetest::Describe(*coinsFrame);
+}
+
+// A room button's percentage stands on its own light plate, which reads on any wall
+// (the dark bedroom's too): the text keeps inside it and the plates clear of each other.
+TEST_P(HudLayout, PercentagesKeepInsideTheirPlates) {
+    const auto& [shape, language] = GetParam();
+    Hud hud(shape, language);
+    engine::Engine& e = hud.e;
+    auto* needs = e.Find("EnergyControler")->GetComponent<EnergyController>();
+    ASSERT_NE(needs, nullptr);
+    for (int room = 0; room < 4; ++room) needs->ShowPercentages(room);
+    hud.Seconds(0.3);
+    std::vector<Rect> plates;
+    for (const char* name : {"LivingBut", "KitchenBut", "BathBut", "BedBut"}) {
+        const std::string at = std::string(name) + "/Percentages/";
+        const Rect plate = hud.Drawn(at + "Plate");
+        for (const char* label : {"Label0", "Label1"}) {
+            const Rect text = hud.Drawn(at + label);
+            EXPECT_TRUE(text.Inside(plate)) << at << label << " " << scenetest::Describe(text) << " plate "
+                                            << scenetest::Describe(plate);
+        }
+        for (const Rect& other : plates)
+            EXPECT_FALSE(plate.Overlaps(other)) << at << "Plate " << scenetest::Describe(plate);
+        plates.push_back(plate);
+    }
 }
 
 std::vector<std::string> AllLanguages() {
