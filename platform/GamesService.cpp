@@ -315,10 +315,7 @@ void DesktopGamesService::ShowSavedGamesPicker(const std::string& title, int max
         const std::string n = std::to_string(i + 1);
         engine::GameObject* row =
             card->AddButton("Game (" + n + ")", "", {allowDelete ? -0.3f : 0, y}, {allowDelete ? 3.6f : 4.2f, 0.74f},
-                            "Ui/row", [this, savePicker, done, g] {
-                                savePicked_ = savePicker;
-                                if (done) done(SavedGameStatus::Success, g);
-                            });
+                            "Ui/row", [this, savePicker, done, g] { Picked(savePicker, done, g); });
         const long minutes = long(g.playedSeconds / 60);
         card->AddText("Description (" + n + ")", g.description.empty() ? g.fileName : g.description,
                       {allowDelete ? -0.3f : 0, y + 0.13f}, 18)
@@ -338,11 +335,16 @@ void DesktopGamesService::ShowSavedGamesPicker(const std::string& title, int max
     }
     if (allowCreate)
         card->AddButton("NewGame", "New saved game", {0, y}, {4.2f, 0.74f}, "Ui/row_empty",
-                        [this, done] {
-                            savePicked_ = true;
-                            if (done) done(SavedGameStatus::Success, SavedGameInfo{});
-                        });
+                        [this, done] { Picked(true, done, SavedGameInfo{}); });
     card->OnClosed([done] { if (done) done(SavedGameStatus::Cancelled, {}); });
+}
+
+// The caller opens the chosen game from within its answer: only that open is the
+// player's save, never a later one.
+void DesktopGamesService::Picked(bool save, const GameDone& done, const SavedGameInfo& game) {
+    savePicked_ = save;
+    if (done) done(SavedGameStatus::Success, game);
+    savePicked_ = false;
 }
 
 void DesktopGamesService::OpenSavedGame(const std::string& fileName, GameDone done) {

@@ -131,9 +131,10 @@ private:
     void RememberProfile(bool accepted);
     // The hub's answer to a save the player asked for, in a frame after the caller's.
     static void TellHub(const char* message);
+    void Picked(bool save, const GameDone& done, const SavedGameInfo& game);
     CloudFolder cloud_;
     bool signedIn_ = false;
-    bool savePicked_ = false;  // the save picker answered; the next open is that save's
+    bool savePicked_ = false;  // while the save picker's answer runs: an open now is that save's
     std::string reportFor_;    // the game of the save the player asked for, until its commit
 };
 
