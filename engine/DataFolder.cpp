@@ -19,8 +19,10 @@ std::optional<std::filesystem::path> Absolute(const char* value) {
     return p;
 }
 // Others' write access to a folder of the game's files would let them swap any file
-// in it: such a folder is narrowed to the user alone, or refused.
-bool Tighten(const std::filesystem::path& dir, bool refuseLink, std::error_code& ec) {
+// in it: such a folder is narrowed to the user alone, or refused. `loose` are the
+// permission bits that narrow it: others' writing for the data folder (its owner
+// may have chosen to show it), any access of others for a folder the game keeps inside.
+bool Tighten(const std::filesystem::path& dir, bool refuseLink, mode_t loose, std::error_code& ec) {
     struct stat st {};
     if ((refuseLink ? ::lstat(dir.c_str(), &st) : ::stat(dir.c_str(), &st)) != 0) {
         ec = std::error_code(errno, std::generic_category());
@@ -34,12 +36,13 @@ bool Tighten(const std::filesystem::path& dir, bool refuseLink, std::error_code&
         ec = std::make_error_code(std::errc::permission_denied);
         return false;
     }
-    if ((st.st_mode & 022) == 0) return true;
+    if ((st.st_mode & loose) == 0) return true;
     if (::chmod(dir.c_str(), 0700) != 0) {
         ec = std::error_code(errno, std::generic_category());
         return false;
     }
-    Log::Warning("data folder: ", dir.string(), " could be changed by other users; it is now the user's alone");
+    Log::Warning("data folder: ", dir.string(), (st.st_mode & 022) ? " could be changed" : " could be read",
+                 " by other users; it is now the user's alone");
     return true;
 }
 }  // namespace
@@ -80,7 +83,7 @@ bool CreatePrivateFolder(const std::filesystem::path& dir, std::error_code& ec) 
         if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
         return false;
     }
-    return Tighten(dir, false, ec);
+    return Tighten(dir, false, 022, ec);
 }
 
 bool CreatePrivateSubfolder(const std::filesystem::path& dir, std::error_code& ec) {
@@ -90,7 +93,7 @@ bool CreatePrivateSubfolder(const std::filesystem::path& dir, std::error_code& e
         ec = std::error_code(errno, std::generic_category());
         return false;
     }
-    return Tighten(dir, true, ec);
+    return Tighten(dir, true, 077, ec);
 }
 
 std::string FolderProblem(const std::filesystem::path& dir, const std::error_code& ec) {

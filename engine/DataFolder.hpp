@@ -24,8 +24,10 @@ std::optional<std::filesystem::path> DefaultDataFolder(std::string_view app, con
 // cannot be tightened.
 bool CreatePrivateFolder(const std::filesystem::path& dir, std::error_code& ec);
 
-// A folder inside the data folder, made or tightened as above; a link or anything
-// but a folder in its place is refused (ec set), so nothing lands elsewhere.
+// A folder inside the data folder, made readable by the user alone (0700); an
+// existing one that others may read or write is tightened to that. A link, anything
+// but a folder, or a folder of someone else in its place is refused (ec set), so
+// nothing lands elsewhere.
 bool CreatePrivateSubfolder(const std::filesystem::path& dir, std::error_code& ec);
 
 // A sentence for the player and the terminal on why `dir` cannot be used.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/DataFolder.hpp"
+#include "engine/Log.hpp"
 #include "platform/AlertDialog.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Analytics.hpp"
@@ -28,6 +29,13 @@ void InstallDesktopServices(const std::string& dataDir) {
         std::error_code ec;
         // A folder that cannot be made private was refused before the game started.
         engine::CreatePrivateFolder(dataDir, ec);
+        // Folders an earlier version left readable by others are the player's alone
+        // from this start on, not only from the next file written into them.
+        for (const char* sub : {"cloud", "outbox"}) {
+            const fs::path dir = fs::path(dataDir) / sub;
+            if (!fs::exists(fs::symlink_status(dir, ec))) continue;
+            if (!engine::CreatePrivateSubfolder(dir, ec)) engine::Log::Warning(engine::FolderProblem(dir, ec));
+        }
         Analytics::SetCurrent(std::make_shared<JsonLinesAnalytics>((fs::path(dataDir) / "analytics.jsonl").string()));
         ShareSheet::SetCurrent(std::make_shared<DesktopShareSheet>(fs::path(dataDir) / "outbox"));
         RemoteConfig::SetCurrent(std::make_shared<DesktopRemoteConfig>(fs::path(dataDir) / "remote_config.json"));

@@ -7,6 +7,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SpriteRenderer.hpp"
+#include "engine/TextMeasure.hpp"
 #include "engine/TextMesh.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
@@ -49,6 +50,16 @@ void DesktopDeviceHelper::OpenSettingsWifi() {
 namespace {
 constexpr double kToastSeconds = 2.5;
 constexpr int kToastLayer = 60;
+constexpr engine::Vec2 kToastSize{4.0f, 0.8f};
+constexpr std::size_t kToastMaxBytes = 240;
+
+// At most `limit` bytes of UTF-8 text, never ending inside a character.
+std::string Cut(const std::string& s, std::size_t limit) {
+    if (s.size() <= limit) return s;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return s.substr(0, end);
+}
 
 // A short note near the bottom of the screen that goes away by itself, on real time
 // (a paused game still sees it leave).
@@ -62,7 +73,7 @@ public:
 };
 }  // namespace
 
-void DesktopDeviceHelper::ShowToastMessage(const std::string& message) {
+void DesktopDeviceHelper::ShowToastMessage(const std::string& message, const std::string& language) {
     engine::Log::Info("toast: ", message);
     engine::Engine* e = engine::Engine::CurrentOrNull();
     if (!e) return;
@@ -77,16 +88,24 @@ void DesktopDeviceHelper::ShowToastMessage(const std::string& message) {
     toast->transform().SetPosition(at);
     auto* back = toast->AddComponent<engine::SpriteRenderer>();
     back->sprite = "Ads/toast";
-    back->size = {4.0f, 0.8f};
+    back->size = kToastSize;
     back->sortingLayer = kToastLayer;
     engine::GameObject* label = e->CreateObject("Text", toast);
     label->transform().SetLocalPosition({0, 0, -0.01f});
     auto* text = label->AddComponent<engine::TextMesh>();
-    text->text = message.substr(0, 80);
+    text->text = Cut(message, kToastMaxBytes);
+    text->language = language;
     text->fontSize = 24;
     text->color = {1.0f, 0.96f, 0.88f, 1};
     text->sortingLayer = kToastLayer;
     text->sortingOrder = 1;
+    // A long message in a wide script is made smaller, never let out of the strip.
+    // The room lies inside the strip's rounded ends.
+    const engine::TextExtent size = engine::MeasureText(*text);
+    const float em = engine::TextEm(*text);
+    const float fit = std::min({1.0f, kToastWidthEms * em / std::max(size.width, 1e-3f),
+                                kToastHeightEms * em / std::max(size.height, 1e-3f)});
+    text->characterSize *= fit;
     toast->AddComponent<DesktopToast>();
 }
 

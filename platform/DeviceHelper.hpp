@@ -22,13 +22,20 @@ struct DeviceInfo {
 class DeviceHelper {
 public:
     static constexpr int kMaxVolumeStep = 15;
+    // The room a toast gives its text, in ems of the toast's font: a message broken
+    // into lines that fit it is drawn at full size, a larger one smaller.
+    static constexpr float kToastWidthEms = 13.75f;
+    static constexpr float kToastHeightEms = 2.75f;
     virtual ~DeviceHelper() = default;
     virtual bool HasNetworkConnection() = 0;
     // The media volume step 0..15; nullopt when the device cannot say.
     virtual std::optional<int> ReturnDeviceVolumeLevel() = 0;
     virtual void OpenSettingsMicrophone() = 0;
     virtual void OpenSettingsWifi() = 0;
-    virtual void ShowToastMessage(const std::string& message) = 0;
+    // `language`: the game's name of the language the message is in (empty: unknown),
+    // so it is drawn in that script's face.
+    virtual void ShowToastMessage(const std::string& message, const std::string& language) = 0;
+    void ShowToastMessage(const std::string& message) { ShowToastMessage(message, {}); }
     virtual bool IsPackageInstalled(const std::string& package) = 0;
     virtual void MoveAppToBackground() = 0;
     virtual DeviceInfo Info() = 0;
@@ -43,7 +50,8 @@ public:
 // step from "desktop_volume_level"; installed packages from
 // "desktop_installed_packages"; settings pages in the log; the
 // background request goes to the engine (the window is minimised); a toast is a
-// short note drawn near the bottom of the screen for 2.5 s.
+// short note drawn near the bottom of the screen for 2.5 s, made smaller where its
+// lines would not fit in its strip.
 class DesktopDeviceHelper : public DeviceHelper {
 public:
     // `settingsFile`: the data folder's settings.xml; empty for none.
@@ -52,7 +60,8 @@ public:
     std::optional<int> ReturnDeviceVolumeLevel() override;
     void OpenSettingsMicrophone() override;
     void OpenSettingsWifi() override;
-    void ShowToastMessage(const std::string& message) override;
+    using DeviceHelper::ShowToastMessage;
+    void ShowToastMessage(const std::string& message, const std::string& language) override;
     bool IsPackageInstalled(const std::string& package) override;
     void MoveAppToBackground() override;
     DeviceInfo Info() override;
@@ -68,6 +77,7 @@ public:
     std::optional<int> volume = 10;
     std::set<std::string> installed;
     std::vector<std::string> toasts;
+    std::vector<std::string> toastLanguages;  // one for each toast
     std::vector<std::string> packageQueries;
     int settingsPagesOpened = 0, wifiPagesOpened = 0, backgroundRequests = 0;
     DeviceInfo info{"Test Device", "Test", "Handheld", "Test OS 1"};
@@ -76,7 +86,11 @@ public:
     std::optional<int> ReturnDeviceVolumeLevel() override { return volume; }
     void OpenSettingsMicrophone() override { ++settingsPagesOpened; }
     void OpenSettingsWifi() override { ++wifiPagesOpened; }
-    void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
+    using DeviceHelper::ShowToastMessage;
+    void ShowToastMessage(const std::string& message, const std::string& language) override {
+        toasts.push_back(message);
+        toastLanguages.push_back(language);
+    }
     bool IsPackageInstalled(const std::string& package) override {
         packageQueries.push_back(package);
         return installed.count(package) > 0;

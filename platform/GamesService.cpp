@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
@@ -11,6 +12,7 @@
 #include "engine/FileAccess.hpp"
 #include "engine/Log.hpp"
 #include "platform/DesktopOverlay.hpp"
+#include "platform/DeviceHelper.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/Settings.hpp"
 #include "platform/ShareSheet.hpp"
@@ -286,6 +288,16 @@ void DesktopGamesService::FetchAllSavedGames(ListDone done) {
 
 void DesktopGamesService::ShowSavedGamesPicker(const std::string& title, int maxShown, bool allowCreate,
                                                bool allowDelete, GameDone done) {
+    // Only the save picker may create a game: a pick there is a save the player asked for.
+    const bool savePicker = allowCreate;
+    if (savePicker && signedIn_ && !DeviceHelper::Current().HasNetworkConnection()) {
+        engine::Log::Info("games service: no network; the cloud cannot be reached to save");
+        Later([done] {
+            if (done) done(SavedGameStatus::Cancelled, {});
+            TellHub("NijeDostupanClaud");
+        });
+        return;
+    }
     const std::vector<SavedGameInfo> all = signedIn_ ? cloud_.List() : std::vector<SavedGameInfo>{};
     const int shown = std::clamp(int(all.size()), 0, std::max(0, maxShown));
     const int rows = shown + (allowCreate ? 1 : 0);
@@ -303,7 +315,7 @@ void DesktopGamesService::ShowSavedGamesPicker(const std::string& title, int max
         const std::string n = std::to_string(i + 1);
         engine::GameObject* row =
             card->AddButton("Game (" + n + ")", "", {allowDelete ? -0.3f : 0, y}, {allowDelete ? 3.6f : 4.2f, 0.74f},
-                            "Ui/row", [done, g] { if (done) done(SavedGameStatus::Success, g); });
+                            "Ui/row", [this, savePicker, done, g] { Picked(savePicker, done, g); });
         const long minutes = long(g.playedSeconds / 60);
         card->AddText("Description (" + n + ")", g.description.empty() ? g.fileName : g.description,
                       {allowDelete ? -0.3f : 0, y + 0.13f}, 18)
@@ -323,8 +335,16 @@ void DesktopGamesService::ShowSavedGamesPicker(const std::string& title, int max
     }
     if (allowCreate)
         card->AddButton("NewGame", "New saved game", {0, y}, {4.2f, 0.74f}, "Ui/row_empty",
-                        [done] { if (done) done(SavedGameStatus::Success, SavedGameInfo{}); });
+                        [this, done] { Picked(true, done, SavedGameInfo{}); });
     card->OnClosed([done] { if (done) done(SavedGameStatus::Cancelled, {}); });
+}
+
+// The caller opens the chosen game from within its answer: only that open is the
+// player's save, never a later one.
+void DesktopGamesService::Picked(bool save, const GameDone& done, const SavedGameInfo& game) {
+    savePicked_ = save;
+    if (done) done(SavedGameStatus::Success, game);
+    savePicked_ = false;
 }
 
 void DesktopGamesService::OpenSavedGame(const std::string& fileName, GameDone done) {
@@ -334,7 +354,12 @@ void DesktopGamesService::OpenSavedGame(const std::string& fileName, GameDone do
     if (!signedIn_) status = SavedGameStatus::Unauthenticated;
     else if (!CloudFolder::ValidName(fileName)) status = SavedGameStatus::BadName;
     else if (auto g = cloud_.Read(fileName)) info = g->info;
-    Later([done, status, info] { if (done) done(status, info); });
+    const bool asked = std::exchange(savePicked_, false);
+    reportFor_ = asked && status == SavedGameStatus::Success ? fileName : std::string();
+    Later([done, status, info, asked] {
+        if (done) done(status, info);
+        if (asked && status != SavedGameStatus::Success) TellHub("GreskaUSnimanju");
+    });
 }
 
 void DesktopGamesService::ReadSavedGame(const SavedGameInfo& game, ReadDone done) {
@@ -352,15 +377,31 @@ void DesktopGamesService::CommitUpdate(const SavedGameInfo& game, double playedS
     SavedGameStatus status = SavedGameStatus::Success;
     SavedGameInfo info = game;
     const long long now = (long long)std::floor(engine::Clock::UnixSeconds());
+    const bool asked = !reportFor_.empty() && reportFor_ == game.fileName;
+    if (asked) reportFor_.clear();
+    bool offline = false;
     if (!signedIn_) status = SavedGameStatus::Unauthenticated;
     else if (!CloudFolder::ValidName(game.fileName)) status = SavedGameStatus::BadName;
+    else if ((offline = !DeviceHelper::Current().HasNetworkConnection())) status = SavedGameStatus::InternalError;
     else if (!cloud_.Write(game.fileName, description, playedSeconds, bytes, now)) status = SavedGameStatus::InternalError;
     else {
         info.description = description.substr(0, CloudFolder::kMaxDescriptionBytes);
         info.playedSeconds = playedSeconds;
         info.modifiedUnix = now;
     }
-    Later([done, status, info] { if (done) done(status, info); });
+    if (offline) engine::Log::Info("games service: no network; the game is not saved to the cloud");
+    const char* report = !asked                              ? nullptr
+                         : offline                           ? "NijeDostupanClaud"
+                         : status == SavedGameStatus::Success ? "UspesnoSnimljenoNaClaud"
+                                                              : "GreskaUSnimanju";
+    Later([done, status, info, report] {
+        if (done) done(status, info);
+        if (report) TellHub(report);
+    });
+}
+
+void DesktopGamesService::TellHub(const char* message) {
+    if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->SendMessageTo("Comunication", message, std::string());
 }
 
 // ---- test double ----

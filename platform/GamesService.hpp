@@ -98,6 +98,13 @@ private:
 // The desktop: a local profile, signed in when the player accepts it on a drawn
 // card (remembered in "profile.txt" until sign-out); saved games in a CloudFolder;
 // the picker, the leaderboards and the achievements as drawn overlays.
+//
+// The cloud is out of reach while the device helper finds no network: no game is
+// written then. A save the player chose in the save picker (one that may create a
+// game) is answered to the hub as the phone's own side answers it, so the house
+// shows its dialog: "UspesnoSnimljenoNaClaud" once the game is written,
+// "GreskaUSnimanju" when it cannot be, "NijeDostupanClaud" without a network.
+// Auto-saves are answered to the caller only: nobody asked to see them.
 class DesktopGamesService : public GamesService {
 public:
     explicit DesktopGamesService(std::filesystem::path folder);
@@ -122,8 +129,13 @@ public:
 private:
     bool ProfileAccepted() const;
     void RememberProfile(bool accepted);
+    // The hub's answer to a save the player asked for, in a frame after the caller's.
+    static void TellHub(const char* message);
+    void Picked(bool save, const GameDone& done, const SavedGameInfo& game);
     CloudFolder cloud_;
     bool signedIn_ = false;
+    bool savePicked_ = false;  // while the save picker's answer runs: an open now is that save's
+    std::string reportFor_;    // the game of the save the player asked for, until its commit
 };
 
 // Test double: an in-memory service that records every call. The picker answers

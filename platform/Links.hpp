@@ -33,7 +33,8 @@ public:
 };
 
 // The desktop: xdg-open (started directly, no shell) when it is installed and there
-// is a display; otherwise the address is written to the log.
+// is a display; otherwise the address is written to the log and Open answers false
+// (the game then tells the player, MiscellaneousHelper::OpenLink).
 class DesktopLinks : public Links {
 public:
     bool Open(const std::string& url) override;

@@ -607,7 +607,7 @@ void Comunication::OpenAddress(const std::string& what, const std::string& url) 
         engine::Log::Warning("hub: ", what, " is not an http, https or mailto address; not opened");
         return;
     }
-    platform::Links::Current().Open(url);
+    MiscellaneousHelper::OpenLink(url);
 }
 
 void Comunication::Rate() { OpenAddress("the store page", platform::Settings::Current().Get("store_page_url")); }

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
-#include "platform/Links.hpp"
 #include "platform/Settings.hpp"
 #include "platform/StoreReview.hpp"
 #include "services/Comunication.hpp"
+#include "services/MiscellaneousHelper.hpp"
 
 using platform::ReviewError;
 
@@ -79,5 +79,5 @@ void GPlayAppReview::RateFunct() {
     const std::string url = settings.Get("store_page_prefix") + settings.Get("app_package", "com.vellop.pet");
     if (platform::StoreReview::Current().OpenInStoreApp(url)) return;
     engine::Log::Info("EXCEPTION IN RATE: no store app to open the page in");
-    platform::Links::Current().Open(url);
+    MiscellaneousHelper::OpenLink(url);
 }

@@ -1,20 +1,26 @@
 #include "services/MiscellaneousHelper.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/ConstSet.hpp"
+#include "core/Languages.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/RegularFile.hpp"
 #include "engine/Texture2D.hpp"
 #include "engine/Resources.hpp"
+#include "engine/TextMeasure.hpp"
 #include "platform/DeviceHelper.hpp"
 #include "platform/Links.hpp"
 #include "platform/Permissions.hpp"
 #include "platform/Settings.hpp"
 #include "platform/ShareSheet.hpp"
 #include "services/Comunication.hpp"
+#include "services/TextWrap.hpp"
 #include "ui/DownloadControll.hpp"
+#include "ui/Localization.hpp"
+#include "ui/TextIds.hpp"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +36,45 @@ std::optional<int> MiscellaneousHelper::ReturnDeviceVolumeLevel() {
 void MiscellaneousHelper::OpenSettingsMicrophone() { platform::DeviceHelper::Current().OpenSettingsMicrophone(); }
 void MiscellaneousHelper::OpenSettingsWifi() { platform::DeviceHelper::Current().OpenSettingsWifi(); }
 void MiscellaneousHelper::ShowToastMessage(const std::string& m) { platform::DeviceHelper::Current().ShowToastMessage(m); }
+
+namespace {
+// The message broken into the lines that let the toast draw it largest.
+std::string ToastLines(const std::string& text, const std::string& language) {
+    using platform::DeviceHelper;
+    std::string best = text;
+    float bestScale = 0;
+    for (float ems = DeviceHelper::kToastWidthEms * 0.5f; ems <= DeviceHelper::kToastWidthEms * 2; ems += 1) {
+        const std::string lines = ui::WrapToWidth(text, language, ems);
+        const engine::TextExtent size = engine::ShapedExtent(lines, language);
+        const float scale = std::min({1.0f, DeviceHelper::kToastWidthEms / std::max(size.width, 1e-3f),
+                                      DeviceHelper::kToastHeightEms / std::max(size.height, 1e-3f)});
+        if (scale > bestScale + 1e-4f) {
+            best = lines;
+            bestScale = scale;
+        }
+    }
+    return best;
+}
+
+void SayNothingOpensLinks() {
+    const std::string language = Languages::Current();
+    const std::string text = ToastLines(Localization::GetText2(TextIds::kNoLinkOpener), language);
+    platform::DeviceHelper::Current().ShowToastMessage(text, language);
+}
+}  // namespace
+
+bool MiscellaneousHelper::OpenLink(const std::string& url) {
+    if (platform::Links::Current().Open(url)) return true;
+    // A refused address was never the opener's to take.
+    if (platform::IsAllowedLink(url)) SayNothingOpensLinks();
+    return false;
+}
+
+bool MiscellaneousHelper::OpenAppLink(const std::string& url) {
+    if (platform::Links::Current().OpenAppLink(url)) return true;
+    if (platform::IsAllowedAppLink(url)) SayNothingOpensLinks();
+    return false;
+}
 bool MiscellaneousHelper::IsPackageInstalled(const std::string& p) {
     return !p.empty() && platform::DeviceHelper::Current().IsPackageInstalled(p);
 }
@@ -201,5 +246,5 @@ void MiscellaneousHelper::SendEmail() {
         engine::Log::Warning("device: the support address is not set; no mail opened");
         return;
     }
-    platform::Links::Current().Open(url);
+    OpenLink(url);
 }

@@ -20,6 +20,11 @@ public:
     static void OpenSettingsMicrophone();
     static void OpenSettingsWifi();
     static void ShowToastMessage(const std::string& message);
+    // An address in the desktop's browser or mail program, or an app's own link in that
+    // app; where nothing could take it the player is told so in a toast, in their
+    // language. False when it was not opened.
+    static bool OpenLink(const std::string& url);
+    static bool OpenAppLink(const std::string& url);
     static bool IsPackageInstalled(const std::string& package);
     static void MoveAppToBackground(const std::string& arg);
     // Starts an installed package; false when it is not installed.

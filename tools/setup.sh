@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and play, if any are missing.
+# Installs the Debian packages the game needs to build, test and play, if any are missing
+# (xdg-utils: the desktop's opener that links and the support mail go through).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libstb-dev librsvg2-dev libbox2d-dev libpugixml-dev libcurl4-openssl-dev libidn2-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnotify-dev
   xvfb xauth x11-utils
+  xdg-utils
   mono-runtime mono-mcs clang libclang-rt-14-dev
 )
 

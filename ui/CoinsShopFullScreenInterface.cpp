@@ -259,10 +259,10 @@ void CoinsShopFullScreenInterface::FollowOffer(Offer o) {
     if (!comm && o != INFollow) return;
     const platform::Settings& s = platform::Settings::Current();
     if (o == TGFollow && MiscellaneousHelper::IsPackageInstalled(std::string(kTelegramPackage))) {
-        platform::Links::Current().OpenAppLink(s.Get("telegram_app_link"));
+        MiscellaneousHelper::OpenAppLink(s.Get("telegram_app_link"));
     } else {
         const std::string url = s.Get(info.target);
-        if (platform::IsAllowedLink(url)) platform::Links::Current().Open(url);
+        if (platform::IsAllowedLink(url)) MiscellaneousHelper::OpenLink(url);
         else engine::Log::Warning("shop: the page of ", info.key, " is not an http or https address; not opened");
     }
     if (comm) comm->LogujFirebase(std::string(info.event));

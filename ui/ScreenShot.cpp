@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Clock.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -31,8 +32,8 @@ void ScreenShot::Start() {
     const std::string& data = engine().config().dataDir;
     if (data.empty()) return;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(data) / kFolder, ec);
-    if (ec) engine::Log::Warning("screenshot key: no folder ", kFolder, " in the data folder: ", ec.message());
+    if (!engine::CreatePrivateSubfolder(std::filesystem::path(data) / kFolder, ec))
+        engine::Log::Warning("screenshot key: no folder ", kFolder, " in the data folder: ", ec.message());
 }
 
 std::string ScreenShot::FileFor(int hour, int minute, int second) {

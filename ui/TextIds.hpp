@@ -70,9 +70,11 @@ inline constexpr int kNoOffers = 242;
 inline constexpr int kAlreadyRunning = 243;
 // The dentist's second welcome page: what each of the four tools does.
 inline constexpr int kDentistTools = 244;
+// Said when the computer has no program to open a link with, or it failed.
+inline constexpr int kNoLinkOpener = 245;
 
 // Every interface file holds at least this many entries.
-inline constexpr int kInterfaceEntries = 245;
+inline constexpr int kInterfaceEntries = 246;
 
 // Language screen: the line over the 27 rows.
 inline constexpr int kChooseLanguage = 224;

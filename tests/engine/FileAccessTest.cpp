@@ -140,7 +140,7 @@ TEST_F(HostileFolder, AppendsRefuseLinksPipesAndSharedFiles) {
     EXPECT_EQ(Mode(plain), 0600u);
 }
 
-TEST_F(HostileFolder, FoldersOthersCanWriteAreMadePrivate) {
+TEST_F(HostileFolder, FoldersOthersCanWriteAreMadePrivateAndSubfoldersOthersCanReadToo) {
     ASSERT_EQ(::chmod(data_.c_str(), 0777), 0);
     std::error_code ec;
     ASSERT_TRUE(engine::CreatePrivateFolder(data_, ec)) << ec.message();
@@ -151,22 +151,44 @@ TEST_F(HostileFolder, FoldersOthersCanWriteAreMadePrivate) {
     EXPECT_EQ(Mode(data_ / "cloud"), 0700u);
     ASSERT_TRUE(engine::CreatePrivateSubfolder(data_ / "outbox", ec)) << ec.message();
     EXPECT_EQ(Mode(data_ / "outbox"), 0700u);
-    // A folder only readable by others stays as it was.
-    fs::create_directory(data_ / "photos");
-    ASSERT_EQ(::chmod((data_ / "photos").c_str(), 0755), 0);
-    ASSERT_TRUE(engine::CreatePrivateSubfolder(data_ / "photos", ec));
-    EXPECT_EQ(Mode(data_ / "photos"), 0755u);
+    // A subfolder others may only read or enter is the user's alone as well; the data
+    // folder itself, chosen by its owner, is left readable.
+    ASSERT_EQ(::chmod(data_.c_str(), 0755), 0);
+    for (mode_t loose : {0755, 0750, 0701, 0704}) {
+        SCOPED_TRACE(loose);
+        fs::create_directory(data_ / "photos");
+        ASSERT_EQ(::chmod((data_ / "photos").c_str(), loose), 0);
+        ASSERT_TRUE(engine::CreatePrivateSubfolder(data_ / "photos", ec)) << ec.message();
+        EXPECT_EQ(Mode(data_ / "photos"), 0700u);
+        EXPECT_TRUE(Logged("could be read by other users"));
+    }
+    ASSERT_TRUE(engine::CreatePrivateSubfolder(data_ / "Vellop", ec)) << ec.message();
+    EXPECT_EQ(Mode(data_ / "Vellop"), 0700u);
+    EXPECT_EQ(Mode(data_), 0755u);
 }
 
 TEST_F(HostileFolder, ASubfolderThatIsALinkIsRefused) {
+    ASSERT_EQ(::chmod(outside_.c_str(), 0755), 0);
     fs::create_symlink(outside_, data_ / "outbox");
     std::error_code ec;
     EXPECT_FALSE(engine::CreatePrivateSubfolder(data_ / "outbox", ec));
     EXPECT_TRUE(ec);
+    EXPECT_EQ(Mode(outside_), 0755u) << "the folder the link points to is not ours to tighten";
     std::ofstream(data_ / "cloud") << "a file";
     EXPECT_FALSE(engine::CreatePrivateSubfolder(data_ / "cloud", ec));
     EXPECT_TRUE(ec);
     EXPECT_NE(engine::FolderProblem(data_ / "cloud", ec).find("cannot be used"), std::string::npos);
+}
+
+TEST_F(HostileFolder, AnotherUsersSubfolderIsRefusedAndLeftAsItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+    fs::create_directory(data_ / "cloud");
+    ASSERT_EQ(::chmod((data_ / "cloud").c_str(), 0755), 0);
+    ASSERT_EQ(::chown((data_ / "cloud").c_str(), 65534, 65534), 0);
+    std::error_code ec;
+    EXPECT_FALSE(engine::CreatePrivateSubfolder(data_ / "cloud", ec));
+    EXPECT_EQ(ec, std::errc::permission_denied);
+    EXPECT_EQ(Mode(data_ / "cloud"), 0755u);
 }
 
 TEST_F(HostileFolder, AFolderThatCannotBeTightenedIsRefusedClearly) {
