@@ -38,7 +38,6 @@ void SliderClicker::Setuj_Vrednosti(int rows) {
     levo_kraj = TopEnd();
     // A list whose rows fit has nothing to scroll: both ends are the top end.
     desno_kraj = std::max(levo_kraj, levo_kraj + float(rows - 9) * korak);
-    if (MeasuresShownRows()) desno_kraj = std::min(desno_kraj, std::max(levo_kraj, levo_kraj + float(ShownRows() - 9) * korak));
     if (MovesToTopAtSetUp()) {
         Vec3 p = ContentPos();
         p.y = levo_kraj;
@@ -47,6 +46,7 @@ void SliderClicker::Setuj_Vrednosti(int rows) {
     trenutna_pozicija_objekta_koji_se_pomera = ContentPos();
     pocetna_pozicija_objekta_koji_se_pomera = ContentPos();
     krajnja_pozicija_objekta_koji_se_pomera = ContentPos();
+    FitEnds();
 }
 
 Vec3 SliderClicker::ContentPos() const {
