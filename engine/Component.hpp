@@ -18,9 +18,10 @@ struct Collision2D;
 class Collider2D;
 class Collider;
 
-// What a backend draws of a component (or a camera it draws through), set once when
-// the component is added, so the render list never has to ask a component its type.
-enum class RenderKind : std::uint8_t { None, Sprite, Text, Particles, Camera };
+// What a backend draws of a component (or a camera it draws through, or a rectangle it
+// cuts the drawing to), set once when the component is added, so the render list never
+// has to ask a component its type.
+enum class RenderKind : std::uint8_t { None, Sprite, Text, Particles, Camera, Clip };
 
 // Who is in front when a key goes down or up. A component that answers keys says on
 // which of these it stands (or above: a screen that keeps the back key over its own

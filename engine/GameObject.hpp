@@ -17,6 +17,7 @@ class SpriteRenderer;
 class TextMesh;
 class ParticleSystem;
 class Camera;
+class ClipRect;
 
 class GameObject {
 public:
@@ -60,6 +61,7 @@ public:
                          : std::is_base_of_v<TextMesh, T>       ? RenderKind::Text
                          : std::is_base_of_v<ParticleSystem, T> ? RenderKind::Particles
                          : std::is_base_of_v<Camera, T>         ? RenderKind::Camera
+                         : std::is_base_of_v<ClipRect, T>       ? RenderKind::Clip
                                                                 : RenderKind::None;
         c->callbacks_ = std::uint8_t(Component::CallbacksOf<T>() | (c->callbacks_ & Component::kInternalUpdate));
         Attach(std::move(c));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ClipRect.hpp"
 #include "engine/Engine.hpp"
 
 namespace engine {
@@ -59,7 +60,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
         if (!c->isActiveAndEnabled()) continue;
         if (!(layerMask & (1u << unsigned(c->gameObject().layer() & 31)))) continue;
         float d;
-        if (c->Intersect(ray, d) && d <= maxDistance) hits.push_back({c, ray.GetPoint(d), d});
+        if (!c->Intersect(ray, d) || d > maxDistance) continue;
+        const Vec3 point = ray.GetPoint(d);
+        // What a clip cuts away is not there to touch.
+        Rect clip;
+        if (ClipRect::Over(c->gameObject(), clip) && !clip.Contains(point.xy())) continue;
+        hits.push_back({c, point, d});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

@@ -44,7 +44,8 @@ struct RaycastHit {
 
 struct Physics {
     static constexpr float kInfinity = 1e30f;
-    // The nearest enabled collider on a shown object within maxDistance.
+    // The nearest enabled collider on a shown object within maxDistance (where a clip
+    // rectangle holds the object, only inside it).
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         unsigned layerMask = 0xffffffffu);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,

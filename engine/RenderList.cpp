@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Camera.hpp"
+#include "engine/ClipRect.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SpriteRenderer.hpp"
@@ -12,17 +13,23 @@
 namespace engine {
 
 // One walk of the shown hierarchy, in its order: the cameras, and what can be drawn.
-void RenderList::Walk(const GameObject* g) {
+void RenderList::Walk(const GameObject* g, int clip) {
     if (!g->activeInHierarchy()) return;
     unsigned layerBit = 1u << unsigned(g->layer() & 31);
+    // A clip cuts the object's own drawing as well as what lies under it.
+    for (const auto& c : g->components())
+        if (c->renderKind() == RenderKind::Clip && c->enabled() && !c->destroyed()) {
+            clips_.push_back({static_cast<const ClipRect*>(c.get()), clip});
+            clip = int(clips_.size()) - 1;
+        }
     for (const auto& c : g->components()) {
         RenderKind k = c->renderKind();
         // The object is shown, so a component is shown when it is enabled and not destroyed.
-        if (k == RenderKind::None || !c->enabled() || c->destroyed()) continue;
+        if (k == RenderKind::None || k == RenderKind::Clip || !c->enabled() || c->destroyed()) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
-        else shown_.push_back({c.get(), layerBit});
+        else shown_.push_back({c.get(), layerBit, clip});
     }
-    for (const GameObject* ch : g->children()) Walk(ch);
+    for (const GameObject* ch : g->children()) Walk(ch, clip);
 }
 
 namespace {
@@ -52,11 +59,18 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
     if (walkedVersion_ == 0 || walkedVersion_ != engine.structureVersion()) {
         cams_.clear();
         shown_.clear();
-        for (const GameObject* r : engine.Roots()) Walk(r);
+        clips_.clear();
+        for (const GameObject* r : engine.Roots()) Walk(r, -1);
         walkedCams_ = cams_;
         walkedVersion_ = engine.structureVersion();
     }
     cams_ = walkedCams_;
+    // A clip moves with its object: its rectangle is taken again every frame.
+    clipRects_.resize(clips_.size());
+    for (std::size_t i = 0; i < clips_.size(); ++i) {
+        const Rect r = clips_[i].rect->WorldRect();
+        clipRects_[i] = clips_[i].outer < 0 ? r : ClipRect::Intersect(clipRects_[std::size_t(clips_[i].outer)], r);
+    }
     std::stable_sort(cams_.begin(), cams_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     views_.resize(cams_.size());
     lastOrder_.resize(cams_.size());
@@ -112,8 +126,11 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
         v.items.resize(sorted_.size());
         for (std::size_t i = 0; i < sorted_.size(); ++i) {
             const SortKey& k = sorted_[i];
-            const Component* c = shown_[k.index].component;
+            const Shown& s = shown_[k.index];
+            const Component* c = s.component;
             DrawItem& item = v.items[i];
+            item.clipped = s.clip >= 0;
+            if (item.clipped) item.clip = clipRects_[std::size_t(s.clip)];
             item.sprite = nullptr;
             item.text = nullptr;
             item.particles = nullptr;

@@ -16,6 +16,7 @@ class GameObject;
 class SpriteRenderer;
 class TextMesh;
 class ParticleSystem;
+class ClipRect;
 
 struct DrawItem {
     enum class Kind { Sprite, Text, Particles } kind = Kind::Sprite;
@@ -26,6 +27,9 @@ struct DrawItem {
     int sortingLayer = 0;
     int sortingOrder = 0;
     float depth = 0;   // distance in front of the camera
+    // Drawn only inside `clip` (world x and y) when a clip rectangle holds the object.
+    bool clipped = false;
+    Rect clip;
 };
 
 struct CameraView {
@@ -46,6 +50,12 @@ private:
     struct Shown {
         const Component* component;
         unsigned layerBit;
+        int clip;  // in clips_, or -1
+    };
+    // A clip rectangle over part of the tree, and the one it lies in (-1: none).
+    struct Clip {
+        const ClipRect* rect;
+        int outer;
     };
     // What the drawing order looks at, small enough to sort in place of the items.
     struct SortKey {
@@ -55,7 +65,7 @@ private:
         std::uint32_t index;  // walk order (in shown_), so equal keys keep it
         const Mat4* world;    // the object's world matrix, as kept by its transform
     };
-    void Walk(const GameObject* g);
+    void Walk(const GameObject* g, int clip);
     std::vector<CameraView> views_;
     std::vector<SortKey> keys_, sorted_;
     // Each camera's drawing order of the last frame, as places in its walk order: a
@@ -63,6 +73,8 @@ private:
     std::vector<std::vector<std::uint32_t>> lastOrder_;
     std::vector<const Camera*> cams_, walkedCams_;
     std::vector<Shown> shown_;
+    std::vector<Clip> clips_;
+    std::vector<Rect> clipRects_;  // this frame's world rectangle of each clip, cut by the outer ones
     // The engine's structure when shown_ and walkedCams_ were walked (0: never).
     std::uint64_t walkedVersion_ = 0;
 };

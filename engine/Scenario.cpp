@@ -11,6 +11,7 @@
 
 #include "engine/Backend.hpp"
 #include "engine/Camera.hpp"
+#include "engine/ClipRect.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Physics.hpp"
@@ -729,8 +730,18 @@ std::string ScenarioRunner::Execute(const std::string& cmd, const Args& a, int l
             for (const DrawItem& item : view.items) {
                 if (item.kind != DrawItem::Kind::Text || item.text->text.empty() || item.text->color.a <= 0.001f)
                     continue;
-                const Rect r = TextScreenRect(item, *view.camera, engine_.screenHeight());
-                if (r.width <= 0) continue;
+                Rect r = TextScreenRect(item, *view.camera, engine_.screenHeight());
+                if (item.clipped) {
+                    // Only the part inside its clip is drawn.
+                    const Camera& cam = *view.camera;
+                    const float z = item.world.m[3][2];
+                    const Vec3 a = cam.WorldToScreenPoint({item.clip.x, item.clip.y, z});
+                    const Vec3 b = cam.WorldToScreenPoint({item.clip.x + item.clip.width, item.clip.y + item.clip.height, z});
+                    const Rect cut{std::min(a.x, b.x), screenH - std::max(a.y, b.y), std::fabs(b.x - a.x),
+                                   std::fabs(b.y - a.y)};
+                    r = ClipRect::Intersect(r, cut);
+                }
+                if (r.width <= 0 || (item.clipped && r.height <= 0)) continue;
                 out << item.text->gameObject().Path() << '\t' << EscapeLine(item.text->text) << '\t'
                     << std::lround(r.x) << ' ' << std::lround(r.y) << ' ' << std::lround(r.width) << ' '
                     << std::lround(r.height) << '\n';

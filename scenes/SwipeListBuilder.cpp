@@ -1,5 +1,6 @@
 #include "scenes/SwipeListBuilder.hpp"
 
+#include "engine/ClipRect.hpp"
 #include "engine/Log.hpp"
 #include "ui/ScreenFrame.hpp"
 #include "ui/SliderClicker.hpp"
@@ -79,6 +80,10 @@ SwipeList AddSwipeListTo(Engine& e, GameObject* panel, GameObject* owner, const 
     // Row 1 sits at the top of the window when the content is at its top end.
     GameObject* frame = Piece(e, "ListFrame", {0, layout.top - 0.5f * layout.step * l.scale, kRowsZ}, panel);
     frame->transform().SetLocalScale({l.scale, l.scale, 1});
+    // Rows scrolled past the window are cut at its edge, for the eye and the finger.
+    auto* clip = frame->AddComponent<ClipRect>();
+    clip->center = {0, ((layout.top + layout.bottom) / 2 - frame->transform().localPosition().y) / l.scale};
+    clip->size = l.Local({layout.rowWidth + 0.3f, windowHeight});
     l.content = Piece(e, "Content", {0, 0, 0}, frame);
     l.rows = Piece(e, "Rows", {0, 0, 0}, l.content);
 

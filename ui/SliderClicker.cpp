@@ -34,9 +34,9 @@ void SliderClicker::Setuj_Vrednosti(int rows) {
     if (setUp_) return;
     setUp_ = true;
     korak = c_korak;
+    rows_ = rows;
     levo_kraj = TopEnd();
-    // A short list has nothing to scroll: both ends are the top end, so it always
-    // settles with its first row at the top instead of being held past it.
+    // A list whose rows fit has nothing to scroll: both ends are the top end.
     desno_kraj = std::max(levo_kraj, levo_kraj + float(rows - 9) * korak);
     if (MovesToTopAtSetUp()) {
         Vec3 p = ContentPos();
@@ -46,6 +46,7 @@ void SliderClicker::Setuj_Vrednosti(int rows) {
     trenutna_pozicija_objekta_koji_se_pomera = ContentPos();
     pocetna_pozicija_objekta_koji_se_pomera = ContentPos();
     krajnja_pozicija_objekta_koji_se_pomera = ContentPos();
+    FitEnds();
 }
 
 Vec3 SliderClicker::ContentPos() const {
@@ -72,6 +73,38 @@ float SliderClicker::ToContentUnits(float worldDy) const {
     return std::fabs(s) > 1e-6f ? worldDy / s : worldDy;
 }
 
+int SliderClicker::ShownRows() const {
+    if (!parent_od_dugmica) return rows_;
+    int rows = 0;
+    const engine::Transform& parent = parent_od_dugmica->transform();
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const engine::Transform* row = parent.GetChild(i);
+        if (!row->gameObject().activeSelf()) continue;
+        const int place = int(std::lround(-row->localPosition().y / korak));
+        rows = std::max(rows, place + 1);
+    }
+    return rows;
+}
+
+void SliderClicker::FitEnds() {
+    if (!MeasuresShownRows()) return;
+    const int rows = std::min(rows_, ShownRows());
+    const float bottom = std::max(levo_kraj, levo_kraj + float(rows - 9) * korak);
+    if (bottom == desno_kraj) return;
+    desno_kraj = bottom;
+    // Rows hidden while the list lay scrolled past its new end: it goes back to that end.
+    if (!bool_prst_dole && ContentY() > desno_kraj) {
+        Vec3 p = ContentPos();
+        p.y = desno_kraj;
+        SetContentPos(p);
+        trenutna_pozicija_objekta_koji_se_pomera = p;
+        pocetna_pozicija_objekta_koji_se_pomera = p;
+        krajnja_pozicija_objekta_koji_se_pomera = p;
+        bool_prst_gore = false;
+        brzina_kretanja = 0;
+    }
+}
+
 int SliderClicker::RowOf(const engine::GameObject* g) const {
     if (!g || !parent_od_dugmica) return 0;
     const engine::Transform* rowsParent = &parent_od_dugmica->transform();
@@ -84,12 +117,13 @@ void SliderClicker::Update() {
     if (!objekat_koji_se_pomera) return;
     const engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
+    FitEnds();
     if (engine::Input::GetMouseButtonDown(0)) {
         if (!(underDialogs && ConstSet::dialogActive)) Press(cam);
     }
     else if (engine::Input::GetMouseButtonUp(0) && bool_prst_dole) Release(cam);
     else if (bool_prst_dole) Hold(cam);
-    else if (bool_prst_gore && dozvoljenSwipe) Coast();
+    else if (bool_prst_gore && Scrolls()) Coast();
 }
 
 void SliderClicker::Press(const engine::Camera* cam) {
@@ -119,6 +153,11 @@ void SliderClicker::Release(const engine::Camera* cam) {
         } else {
             BackgroundTapped();
         }
+        return;
+    }
+    // A drag on a list that does not scroll moved nothing, and leaves nothing to coast.
+    if (!Scrolls()) {
+        bool_prst_dole = false;
         return;
     }
     prosao_kroz_petlju = false;
@@ -151,7 +190,7 @@ void SliderClicker::Hold(const engine::Camera* cam) {
         if (std::fabs(travel.x) > granica_za_klik || std::fabs(travel.y) > granica_za_klik) potencijalni_klik = false;
         else return;
     }
-    if (!dozvoljenSwipe) return;
+    if (!Scrolls()) return;
     float target = pocetna_pozicija_objekta_koji_se_pomera.y + ToContentUnits(travel.y);
     if (target < levo_kraj - 1.25f) target = levo_kraj - 1;
     else if (target > desno_kraj + 1.25f) target = desno_kraj + 1;

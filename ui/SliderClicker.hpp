@@ -38,7 +38,7 @@ public:
 
     // ---- running state ----
     float levo_kraj = 0;   // top end: the first rows show
-    float desno_kraj = 0;  // bottom end: the last rows show (never above the top end)
+    float desno_kraj = 0;  // bottom end: the last shown row at the window's foot (never above the top end)
     float korak = 1;
     bool bool_prst_dole = false;
     bool bool_prst_gore = false;
@@ -62,6 +62,8 @@ public:
 
     // The 1-based row an object belongs to (the row itself or anything on it), or 0.
     int RowOf(const engine::GameObject* g) const;
+    // Whether the content is longer than the window: only then does a drag move it.
+    bool Scrolls() const { return dozvoljenSwipe && desno_kraj > levo_kraj; }
 
 protected:
     // What the variants change.
@@ -70,6 +72,9 @@ protected:
     virtual bool Snaps() const { return true; }
     // A tap released over no row.
     virtual void BackgroundTapped() {}
+    // The content is a column of rows on the grid, so its length is where its last
+    // shown row lies (the level map's is the row count the scene gives).
+    virtual bool MeasuresShownRows() const { return true; }
 
 private:
     float ContentY() const;
@@ -82,5 +87,10 @@ private:
     void Release(const engine::Camera* cam);
     void Hold(const engine::Camera* cam);
     void Coast();
+    // Rows on the grid down to the last one shown.
+    int ShownRows() const;
+    // The bottom end for what is shown now; a content left past it is put back on it.
+    void FitEnds();
     bool setUp_ = false;
+    int rows_ = 0;  // the row count at set-up
 };

@@ -12,5 +12,6 @@ protected:
     float TopEnd() const override { return kTopEnd; }
     bool MovesToTopAtSetUp() const override { return false; }
     bool Snaps() const override { return false; }
+    bool MeasuresShownRows() const override { return false; }
     void BackgroundTapped() override;
 };

@@ -12,6 +12,7 @@
 
 #include "engine/Backend.hpp"
 #include "engine/Camera.hpp"
+#include "engine/ClipRect.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -215,6 +216,62 @@ TEST_F(SpriteDrawing, ArtOfARoomLeftGoesAsTheNextRoomsArtIsMade) {
     second->SetActive(false);
     std::vector<unsigned char> again = Frame();
     EXPECT_TRUE(small == again) << "the small picture on show all along is drawn the same";
+}
+
+// A clip rectangle cuts its sprites at its edge, upright ones copied straight and
+// turned ones drawn as triangles alike, while a sprite beside it, drawn next, is
+// whole; a clip that misses the sprite lets nothing of it through.
+TEST_F(SpriteDrawing, AClipCutsItsSpritesAtItsEdgeAndNothingElse) {
+    GameObject* free = e.CreateObject("Free");
+    auto* copy = free->AddComponent<SpriteRenderer>();
+    copy->sprite = "Test/arrow";
+    copy->size = {1.0f, 0.6f};
+    copy->sortingOrder = 1;  // drawn after the clipped one
+    free->transform().SetLocalPosition({1.5f, 0, 0});
+    auto* clip = holder->AddComponent<ClipRect>();
+    // Pixels a sprite leaves above and below the frame's middle row (480), in its column.
+    auto lit = [](const std::vector<unsigned char>& px, int centreX, bool above) {
+        int n = 0;
+        for (int y = above ? 400 : 480; y < (above ? 480 : 560); ++y)
+            for (int x = centreX - 60; x < centreX + 60; ++x)
+                if (At(px, x, y)[0] + At(px, x, y)[1] + At(px, x, y)[2] > 60) n++;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        float turn;
+        Vec2 centre;  // of the clip, world units
+        bool above, below;  // the clipped sprite shows there
+    };
+    const Case cases[] = {
+        {"upright, the upper half kept", 0, {0, 0.5f}, true, false},
+        {"upright, the lower half kept", 0, {0, -0.5f}, false, true},
+        {"a quarter turn, the upper half kept", 90, {0, 0.5f}, true, false},
+        {"the clip misses the sprite", 0, {0, 3}, false, false},
+        {"a quarter turn, the clip misses it", 90, {0, 3}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clip->center = c.centre;
+        clip->size = {3, 1};
+        shown->transform().SetLocalEulerAngles({0, 0, c.turn});
+        free->transform().SetLocalEulerAngles({0, 0, c.turn});
+        const std::vector<unsigned char> px = Frame();
+        EXPECT_EQ(lit(px, 270, true) > 0, c.above);
+        EXPECT_EQ(lit(px, 270, false) > 0, c.below);
+        EXPECT_GT(lit(px, 420, true), 0) << "the sprite beside the clip is whole";
+        EXPECT_GT(lit(px, 420, false), 0) << "the sprite beside the clip is whole";
+    }
+    // The cut lies on the clip's edge, to the pixel.
+    clip->center = {0, 0.5f};
+    shown->transform().SetLocalEulerAngles({0, 0, 0});
+    const std::vector<unsigned char> px = Frame();
+    EXPECT_GT(At(px, 240, 479)[0], 240) << "the red block just inside the edge";
+    EXPECT_LT(At(px, 240, 480)[0], 15) << "the red block just outside it";
+    // Switched off, the clip cuts nothing.
+    clip->SetEnabled(false);
+    const std::vector<unsigned char> whole = Frame();
+    EXPECT_GT(At(whole, 240, 500)[0], 240);
 }
 
 }  // namespace

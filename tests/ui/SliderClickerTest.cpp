@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -256,6 +257,82 @@ TEST(SwipeList, ACatchWhileCoastingIsNoTapAndUnderADialogNothingIsPressed) {
     ConstSet::dialogActive = false;
     d.Gesture(d.RowCentre(1), d.RowCentre(1), 1);
     EXPECT_EQ(d.owner->rows, std::vector<int>{1});
+}
+
+// The list scrolls only as far as its shown rows reach: rows hidden at its foot (the
+// settings screen's cloud rows, the slots not saved) shorten it, and a list whose
+// shown rows fit the window does not move under a drag, either way.
+TEST(SwipeList, AListWhoseShownRowsFitDoesNotMoveUnderADrag) {
+    struct Case {
+        Variant v;
+        int rows, shown;
+        float bottom;
+    };
+    const Case cases[] = {
+        {Variant::Snap, 9, 9, 0},       {Variant::Snap, 4, 4, 0},          {Variant::Snap, 10, 8, 0},
+        {Variant::Snap, 13, 9, 0},      {Variant::Snap, 13, 10, 1},        {Variant::Snap, 13, 13, 4},
+        {Variant::LoadSave, 13, 6, 0},  {Variant::LoadSave, 13, 11, 3},
+    };
+    for (const Case& c : cases) {
+        for (float dy : {6.0f, -6.0f}) {
+            SCOPED_TRACE(::testing::Message() << "variant " << int(c.v) << ", " << c.shown << " of " << c.rows
+                                              << " rows shown, dy " << dy);
+            ListStage s(c.v, c.rows);
+            for (int i = c.shown; i < c.rows; ++i) s.rows[std::size_t(i)]->SetActive(false);
+            s.Frames(1);
+            EXPECT_FLOAT_EQ(s.list->desno_kraj, c.bottom);
+            EXPECT_EQ(s.list->Scrolls(), c.bottom > 0);
+            float farthest = 0;
+            const Vec2 from = s.RowCentre(2);
+            s.Press(from);
+            for (int i = 1; i <= 20; ++i) {
+                s.Move({from.x, from.y + dy * float(i) / 20});
+                farthest = std::max(farthest, std::fabs(s.y()));
+            }
+            s.Frames(10);
+            farthest = std::max(farthest, std::fabs(s.y()));
+            s.Release({from.x, from.y + dy});
+            s.Frames(600);
+            if (c.bottom == 0) {
+                EXPECT_EQ(farthest, 0) << "a list that fits moved";
+                EXPECT_EQ(s.y(), 0);
+                EXPECT_FALSE(s.list->bool_prst_gore) << "nothing is left coasting";
+            } else {
+                EXPECT_GT(farthest, 0.5f) << "a list longer than its window follows the finger";
+                EXPECT_NEAR(s.y(), dy > 0 ? c.bottom : 0, 0.011f);
+            }
+            EXPECT_TRUE(s.owner->rows.empty());
+        }
+    }
+}
+
+// Rows hidden while the list lies scrolled to its foot bring it back to its new end
+// at once; rows shown again lengthen it without moving it.
+TEST(SwipeList, RowsHiddenWhileScrolledBringItBackToItsNewEnd) {
+    ListStage s(Variant::Snap, 13);
+    s.Press({2.55f, -1});
+    for (int i = 1; i <= 30; ++i) s.Move({2.55f, -1 + 6.0f * float(i) / 30});
+    s.Release({2.55f, 5});
+    s.Frames(600);
+    ASSERT_NEAR(s.y(), 4, 0.011f);
+    s.rows[12]->SetActive(false);
+    s.rows[11]->SetActive(false);
+    s.Frames(1);
+    EXPECT_FLOAT_EQ(s.list->desno_kraj, 2);
+    EXPECT_FLOAT_EQ(s.y(), 2);
+    for (int i = 9; i < 11; ++i) s.rows[std::size_t(i)]->SetActive(false);
+    s.Frames(1);
+    EXPECT_FALSE(s.list->Scrolls());
+    EXPECT_FLOAT_EQ(s.y(), 0) << "a list that fits does not stay scrolled";
+    for (auto* r : s.rows) r->SetActive(true);
+    s.Frames(60);
+    EXPECT_FLOAT_EQ(s.list->desno_kraj, 4);
+    EXPECT_FLOAT_EQ(s.y(), 0);
+    // The level map is no column of rows: its length is the count the scene gives.
+    ListStage map(Variant::NoSnap, 13, 3);
+    for (int i = 4; i < 13; ++i) map.rows[std::size_t(i)]->SetActive(false);
+    map.Frames(1);
+    EXPECT_FLOAT_EQ(map.list->desno_kraj, 7);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ void HeadlessBackend::Render(Engine& engine) {
             }
             d.sortingOrder = item.sortingOrder;
             d.position = item.world.MultiplyPoint({0, 0, 0});
+            d.clipped = item.clipped;
+            d.clip = item.clipped ? item.clip : Rect{};
             switch (item.kind) {
                 case DrawItem::Kind::Sprite:
                     if (!known) d.kind.assign("sprite");

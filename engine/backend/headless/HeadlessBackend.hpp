@@ -19,6 +19,9 @@ struct RecordedDraw {
     Color color;
     int sortingOrder = 0;
     Vec3 position;
+    // Cut to `clip` (world x and y) when a clip rectangle holds the object.
+    bool clipped = false;
+    Rect clip;
 };
 
 class HeadlessBackend : public Backend {

@@ -43,6 +43,20 @@ float PixelsPerUnit(const Camera& cam, float depth) {
     return halfH > 0 ? r.height / (2 * halfH) : 1.0f;
 }
 
+// The window pixels, within the camera's viewport `vp`, that a clip rectangle of the
+// world covers at depth z; empty (w or h zero) when it misses the viewport.
+SDL_Rect ClipOnWindow(const Camera& cam, const Rect& clip, float z, float screenH, const SDL_Rect& vp) {
+    const SDL_FPoint a = ToWindow(cam, {clip.x, clip.y, z}, screenH);
+    const SDL_FPoint b = ToWindow(cam, {clip.x + clip.width, clip.y + clip.height, z}, screenH);
+    const int x0 = std::max(vp.x, int(std::lround(std::min(a.x, b.x))));
+    const int y0 = std::max(vp.y, int(std::lround(std::min(a.y, b.y))));
+    const int x1 = std::min(vp.x + vp.w, int(std::lround(std::max(a.x, b.x))));
+    const int y1 = std::min(vp.y + vp.h, int(std::lround(std::max(a.y, b.y))));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 // Corners: bottom-left, bottom-right, top-right, top-left (in the sprite's own axes).
 void AddQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const SDL_FPoint corners[4], SDL_Color c,
              bool flipX, bool flipY) {
@@ -536,7 +550,17 @@ void SdlBackend::Draw(Engine& engine) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         SDL_RenderSetClipRect(renderer_, &vp);
+        SDL_Rect cut = vp;  // the clip in force
         for (const DrawItem& item : view.items) {
+            const SDL_Rect want =
+                item.clipped ? ClipOnWindow(cam, item.clip, item.world.m[3][2], screenH, vp) : vp;
+            // SDL takes an empty clip for none at all: what it would cut wholly is not drawn.
+            if (want.w <= 0 || want.h <= 0) continue;
+            if (!SameRect(want, cut)) {
+                FlushBatch();
+                cut = want;
+                SDL_RenderSetClipRect(renderer_, &cut);
+            }
             switch (item.kind) {
                 case DrawItem::Kind::Sprite: DrawSprite(cam, item, screenH); break;
                 case DrawItem::Kind::Text: {
