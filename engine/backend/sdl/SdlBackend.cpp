@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SdlMicrophone.hpp"
 #include "engine/backend/sdl/SpriteArt.hpp"
 #include "engine/backend/sdl/TextDrawer.hpp"
+#include "engine/backend/sdl/TriangleFill.hpp"
 #include "engine/backend/sdl/UniformFill.hpp"
 
 namespace engine::sdl {
@@ -258,12 +259,19 @@ void SdlBackend::Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Co
 }
 
 void SdlBackend::FlushBatch() {
-    if (!batchIndices_.empty())
+    if (!batchIndices_.empty() && !(software_ && FillBatch()))
         SDL_RenderGeometry(renderer_, batchTexture_, batchVerts_.data(), int(batchVerts_.size()), batchIndices_.data(),
                            int(batchIndices_.size()));
     batchVerts_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
+}
+
+bool SdlBackend::FillBatch() {
+    SDL_Rect clip;
+    if (!DirectFrame(clip)) return false;
+    return TriangleFill::DrawQuads(renderer_, SDL_GetWindowSurface(window_), clip, batchTexture_, batchVerts_.data(),
+                                   int(batchVerts_.size() / 4));
 }
 
 SDL_Texture* SdlBackend::Uploaded(const TexturePtr& picture) {
@@ -398,33 +406,33 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     FlushBatch();
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
-    // A dimming layer is one colour over the screen: blended by table, it costs a
-    // fraction of the software renderer's per-pixel copy, with the same pixels.
-    if (software_ && upright && art.uniform && art.width == rw && art.height == rh && !(art.opaque && c.a == 255) &&
-        BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}))
+    const SDL_BlendMode mode = art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // A dimming layer or a flat backdrop is one colour over the screen: blended by
+    // table, it costs a fraction of the software renderer's per-pixel copy, with the
+    // same pixels.
+    if (software_ && upright && art.uniform && art.width == rw && art.height == rh &&
+        BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}, mode == SDL_BLENDMODE_NONE))
         return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, mode);
     if (upright && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
 
-bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box) {
-    // Only where the frame is the window's own surface, pixel for pixel.
-    float sx = 0, sy = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-    SDL_Rect vp{};
-    SDL_RenderGetViewport(renderer_, &vp);
-    if (sx != 1 || sy != 1 || lw || lh || vp.x || vp.y || SDL_GetRenderTarget(renderer_)) return false;
-    SDL_Rect clip = vp;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+bool SdlBackend::DirectFrame(SDL_Rect& clip) {
+    SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    return frame && TriangleFill::FrameClip(renderer_, frame, clip);
+}
+
+bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box, bool over) {
+    SDL_Rect clip;
+    if (!DirectFrame(clip)) return false;
     // What is queued reaches the surface first, so the order on screen holds.
     if (SDL_RenderFlush(renderer_) != 0) return false;
     if (!uniformFill_) uniformFill_ = std::make_unique<UniformFill>();
-    return uniformFill_->Blend(SDL_GetWindowSurface(window_), clip, box, argb, tint);
+    return uniformFill_->Blend(SDL_GetWindowSurface(window_), clip, box, argb, tint,
+                               over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlBackend::Draw(Engine& engine) {

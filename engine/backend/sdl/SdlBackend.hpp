@@ -69,8 +69,14 @@ private:
     // draw flushes them first, so the order on screen stays the order of the list.
     void Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY);
     void FlushBatch();
-    // One colour blended over a box of the frame, drawing by the CPU only; false when it cannot.
-    bool BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box);
+    // The batch drawn by the CPU into the frame, giving the software renderer's own
+    // pixels; false (nothing drawn) when it is not a batch it can draw.
+    bool FillBatch();
+    // Whether the frame is the window's surface pixel for pixel, and the renderer's clip in it.
+    bool DirectFrame(SDL_Rect& clip);
+    // One colour blended (or, `over`, written) over a box of the frame, drawing by the
+    // CPU only; false when it cannot.
+    bool BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box, bool over);
     // The texture of a picture made at run time, uploaded once and let go when the
     // picture is gone or has not been drawn for a while.
     SDL_Texture* Uploaded(const TexturePtr& picture);

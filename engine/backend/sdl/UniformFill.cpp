@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/UniformFill.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::sdl {
@@ -15,9 +16,10 @@ UniformFill::~UniformFill() {
     if (strip_) SDL_FreeSurface(strip_);
 }
 
-const UniformFill::Tables* UniformFill::Measure(std::uint32_t format, std::uint32_t argb, SDL_Color tint) {
+const UniformFill::Tables* UniformFill::Measure(std::uint32_t format, std::uint32_t argb, SDL_Color tint,
+                                                SDL_BlendMode mode) {
     const std::uint32_t tintKey = std::uint32_t(tint.r) << 24 | std::uint32_t(tint.g) << 16 | std::uint32_t(tint.b) << 8 | tint.a;
-    const auto key = std::make_pair(std::uint64_t(format) << 32 | argb, tintKey);
+    const auto key = std::make_tuple(format, argb, tintKey, int(mode));
     if (auto it = measured_.find(key); it != measured_.end()) return &it->second;
     if (stripFormat_ != format) {
         if (stripRenderer_) SDL_DestroyRenderer(stripRenderer_);
@@ -35,7 +37,7 @@ const UniformFill::Tables* UniformFill::Measure(std::uint32_t format, std::uint3
     if (!t) return nullptr;
     std::vector<std::uint32_t> px(256, argb);
     SDL_UpdateTexture(t, nullptr, px.data(), 256 * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
     const SDL_FRect all{0, 0, 256, 1};
@@ -50,12 +52,13 @@ const UniformFill::Tables* UniformFill::Measure(std::uint32_t format, std::uint3
 }
 
 bool UniformFill::Blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& box, std::uint32_t argb,
-                        SDL_Color tint) {
+                        SDL_Color tint, SDL_BlendMode mode) {
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
     if (!target || target->format->BytesPerPixel != 4) return false;
     const SDL_Rect whole{0, 0, target->w, target->h};
     SDL_Rect area, inClip;
     if (!SDL_IntersectRect(&box, &clip, &inClip) || !SDL_IntersectRect(&inClip, &whole, &area)) return true;
-    const Tables* tables = Measure(target->format->format, argb, tint);
+    const Tables* tables = Measure(target->format->format, argb, tint, mode);
     if (!tables) return false;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     const auto& t0 = (*tables)[0];
@@ -66,6 +69,21 @@ bool UniformFill::Blend(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rec
     std::uint32_t lastIn = 0;
     std::uint32_t lastOut = std::uint32_t(t0[0]) | std::uint32_t(t1[0]) << 8 | std::uint32_t(t2[0]) << 16 |
                             std::uint32_t(t3[0]) << 24;
+    // Written over, the box is one colour whatever was under it.
+    if (mode == SDL_BLENDMODE_NONE) {
+        for (const auto& t : *tables)
+            if (std::any_of(t.begin(), t.end(), [&](std::uint8_t v) { return v != t[0]; })) {
+                if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+                return false;
+            }
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            auto* p = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
+                                                       std::size_t(y) * std::size_t(target->pitch)) + area.x;
+            std::fill(p, p + area.w, lastOut);
+        }
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        return true;
+    }
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* p = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
                                                    std::size_t(y) * std::size_t(target->pitch)) + area.x;
