@@ -17,6 +17,7 @@
 #include "engine/RenderList.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "engine/backend/sdl/ArtCopy.hpp"
 #include "engine/backend/sdl/SdlAudioOutput.hpp"
 #include "engine/backend/sdl/SdlMicrophone.hpp"
 #include "engine/backend/sdl/SpriteArt.hpp"
@@ -413,6 +414,9 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     if (software_ && upright && art.uniform && art.width == rw && art.height == rh &&
         BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}, mode == SDL_BLENDMODE_NONE))
         return;
+    if (software_ && upright && flip == 0 && art.width == rw && art.height == rh &&
+        CopyArt(tex, int(dst.x), int(dst.y), c, mode == SDL_BLENDMODE_NONE))
+        return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, mode);
@@ -423,6 +427,26 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
 bool SdlBackend::DirectFrame(SDL_Rect& clip) {
     SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     return frame && TriangleFill::FrameClip(renderer_, frame, clip);
+}
+
+bool SdlBackend::CopyArt(SDL_Texture* texture, int x, int y, SDL_Color tint, bool over) {
+    SDL_Rect clip;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!DirectFrame(clip) || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect box{x, y, w, h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &clip, &shown)) return true;
+    // What is queued reaches the surface first, so the order on screen holds.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool copied = ArtCopy::Copy(SDL_GetWindowSurface(window_), clip, ArtCopy::Source{pixels, pitch, w, h}, x, y,
+                                      tint, over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_UnlockTexture(texture);
+    return copied;
 }
 
 bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box, bool over) {

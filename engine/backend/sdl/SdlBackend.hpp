@@ -72,6 +72,10 @@ private:
     // The batch drawn by the CPU into the frame, giving the software renderer's own
     // pixels; false (nothing drawn) when it is not a batch it can draw.
     bool FillBatch();
+    // Art at its own size copied by the CPU into the frame at (x, y), giving the software
+    // renderer's own pixels, blended (or, `over`, written over); false (nothing drawn)
+    // when it cannot.
+    bool CopyArt(SDL_Texture* texture, int x, int y, SDL_Color tint, bool over);
     // Whether the frame is the window's surface pixel for pixel, and the renderer's clip in it.
     bool DirectFrame(SDL_Rect& clip);
     // One colour blended (or, `over`, written) over a box of the frame, drawing by the
