@@ -29,9 +29,22 @@ public:
 private:
     // For each byte of a destination pixel (lowest first), what it becomes.
     using Tables = std::array<std::array<std::uint8_t, 256>, 4>;
-    const Tables* Measure(std::uint32_t format, std::uint32_t argb, SDL_Color tint, SDL_BlendMode mode);
+    // The tables read as a blend: byte b of the pixel becomes base[b] + weight[b] * v
+    // divided by 255 (byDiv[b]) or shifted down by 8, for every value v, exactly; then
+    // the box is blended four pixels at a time.
+    struct Line {
+        bool exact = false;
+        std::array<std::uint16_t, 4> base{}, weight{};
+        std::array<bool, 4> byDiv{};
+    };
+    struct Measured {
+        Tables tables;
+        Line line;
+    };
+    const Measured* Measure(std::uint32_t format, std::uint32_t argb, SDL_Color tint, SDL_BlendMode mode);
+    static Line Fit(const Tables& tables);
 
-    std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, int>, Tables> measured_;
+    std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, int>, Measured> measured_;
     std::uint32_t stripFormat_ = 0;
     SDL_Surface* strip_ = nullptr;
     SDL_Renderer* stripRenderer_ = nullptr;
