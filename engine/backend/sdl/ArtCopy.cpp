@@ -99,7 +99,8 @@ inline __m128i CopyTinted4(__m128i s, __m128i tint16) {
 
 enum class Kind { Copy, CopyTinted, Blend, BlendTinted };
 
-void Row(Kind kind, const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
+template <Kind kKind>
+void Row(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
     int i = 0;
 #if defined(__SSE2__)
     // Lanes B, G, R, A of two pixels; a channel left untinted is multiplied by 255.
@@ -107,27 +108,44 @@ void Row(Kind kind, const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         auto* dp = reinterpret_cast<__m128i*>(d + i);
-        switch (kind) {
-            case Kind::Copy: _mm_storeu_si128(dp, _mm_and_si128(sv, _mm_set1_epi32(int(kRgb)))); break;
-            case Kind::CopyTinted: _mm_storeu_si128(dp, CopyTinted4(sv, tint16)); break;
-            case Kind::Blend: {
-                const __m128i alpha = _mm_and_si128(sv, _mm_set1_epi32(int(0xff000000u)));
-                // Clear runs (the margins of art) leave the frame untouched.
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff) break;
-                _mm_storeu_si128(dp, BlendPlain4(sv, _mm_loadu_si128(dp)));
-                break;
+        if constexpr (kKind == Kind::Copy) {
+            _mm_storeu_si128(dp, _mm_and_si128(sv, _mm_set1_epi32(int(kRgb))));
+        } else if constexpr (kKind == Kind::CopyTinted) {
+            _mm_storeu_si128(dp, CopyTinted4(sv, tint16));
+        } else if constexpr (kKind == Kind::Blend) {
+            const __m128i alpha = _mm_and_si128(sv, _mm_set1_epi32(int(0xff000000u)));
+            // Clear runs (the margins of art) leave the frame untouched, solid runs are copied.
+            const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+            if (clear == 0xffff) continue;
+            if (clear == 0 &&
+                _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(int(0xff000000u)))) == 0xffff) {
+                _mm_storeu_si128(dp, sv);
+                continue;
             }
-            case Kind::BlendTinted: _mm_storeu_si128(dp, BlendTinted4(sv, _mm_loadu_si128(dp), tint16)); break;
+            _mm_storeu_si128(dp, BlendPlain4(sv, _mm_loadu_si128(dp)));
+        } else {
+            _mm_storeu_si128(dp, BlendTinted4(sv, _mm_loadu_si128(dp), tint16));
         }
     }
 #endif
     for (; i < n; ++i) {
-        switch (kind) {
-            case Kind::Copy: d[i] = s[i] & kRgb; break;
-            case Kind::CopyTinted: d[i] = CopyTinted(s[i], m); break;
-            case Kind::Blend: d[i] = BlendPlain(s[i], d[i]); break;
-            case Kind::BlendTinted: d[i] = BlendTinted(s[i], d[i], m); break;
-        }
+        if constexpr (kKind == Kind::Copy) d[i] = s[i] & kRgb;
+        else if constexpr (kKind == Kind::CopyTinted) d[i] = CopyTinted(s[i], m);
+        else if constexpr (kKind == Kind::Blend) d[i] = BlendPlain(s[i], d[i]);
+        else d[i] = BlendTinted(s[i], d[i], m);
+    }
+}
+
+template <Kind kKind>
+void Rows(SDL_Surface* target, const SDL_Rect& area, const ArtCopy::Source& art, int x, int y, SDL_Color tint) {
+    for (int row = 0; row < area.h; ++row) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(art.pixels) +
+                                                               std::size_t(area.y - y + row) * std::size_t(art.pitch)) +
+                        (area.x - x);
+        auto* d = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
+                                                   std::size_t(area.y + row) * std::size_t(target->pitch)) +
+                  area.x;
+        Row<kKind>(s, d, area.w, tint);
     }
 }
 }  // namespace
@@ -146,14 +164,11 @@ bool ArtCopy::Copy(SDL_Surface* target, const SDL_Rect& clip, const Source& art,
     SDL_Rect area;
     if (!SDL_IntersectRect(&box, &clip, &area)) return true;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    for (int row = 0; row < area.h; ++row) {
-        const auto* s = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(art.pixels) +
-                                                               std::size_t(area.y - y + row) * std::size_t(art.pitch)) +
-                        (area.x - x);
-        auto* d = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(target->pixels) +
-                                                   std::size_t(area.y + row) * std::size_t(target->pitch)) +
-                  area.x;
-        Row(kind, s, d, area.w, tint);
+    switch (kind) {
+        case Kind::Copy: Rows<Kind::Copy>(target, area, art, x, y, tint); break;
+        case Kind::CopyTinted: Rows<Kind::CopyTinted>(target, area, art, x, y, tint); break;
+        case Kind::Blend: Rows<Kind::Blend>(target, area, art, x, y, tint); break;
+        case Kind::BlendTinted: Rows<Kind::BlendTinted>(target, area, art, x, y, tint); break;
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;

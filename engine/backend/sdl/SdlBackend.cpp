@@ -253,7 +253,30 @@ double SdlBackend::NextFrameSeconds() {
     return std::min(dt, 0.25);
 }
 
+void SdlBackend::FlushFill() {
+    if (!fillPending_) return;
+    fillPending_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, fillColor_[0], fillColor_[1], fillColor_[2], 255);
+    const SDL_Rect box{fillBox_[0], fillBox_[1], fillBox_[2], fillBox_[3]};
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlBackend::HidesFill(const SDL_Rect& box) {
+    if (!fillPending_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect whole{0, 0, w, h};
+    const SDL_Rect fill{fillBox_[0], fillBox_[1], fillBox_[2], fillBox_[3]};
+    SDL_Rect filled, covered;
+    if (!SDL_IntersectRect(&fill, &whole, &filled)) return true;
+    return SDL_IntersectRect(&box, &filled, &covered) && covered.x == filled.x && covered.y == filled.y &&
+           covered.w == filled.w && covered.h == filled.h;
+}
+
 void SdlBackend::Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY) {
+    FlushFill();
     if (texture != batchTexture_) FlushBatch();
     batchTexture_ = texture;
     AddQuad(batchVerts_, batchIndices_, corners, c, flipX, flipY);
@@ -352,6 +375,7 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
                 SDL_SetTextureAlphaMod(shape.texture, m.a);
                 float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
                 SDL_FRect dst{std::round(cx - float(pw) / 2), std::round(cy - float(ph) / 2), float(pw), float(ph)};
+                FlushFill();
                 SDL_RenderCopyF(renderer_, shape.texture, nullptr, &dst);
             }
         }
@@ -360,6 +384,7 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         float px = std::clamp(std::min(w, h) * 0.18f, 9.0f, 18.0f);
         if (w > 24 && h > 14) {
             FlushBatch();
+            FlushFill();
             float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
             text_->Draw(label, "Engleski", px, TextAnchor::MiddleCenter, TextAlignment::Center, 1,
                         {0.1f, 0.1f, 0.12f, 0.85f * s.color.a}, cx, cy);
@@ -408,15 +433,21 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
     const SDL_BlendMode mode = art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool ownSize = software_ && upright && flip == 0 && art.width == rw && art.height == rh;
+    const SDL_Rect box{int(dst.x), int(dst.y), rw, rh};
+    // Opaque art written over the whole camera (a room's backdrop) leaves nothing of
+    // its background: the background is not drawn.
+    const bool hidesFill = ownSize && mode == SDL_BLENDMODE_NONE && HidesFill(box);
+    if (!hidesFill) FlushFill();
     // A dimming layer or a flat backdrop is one colour over the screen: blended by
     // table, it costs a fraction of the software renderer's per-pixel copy, with the
     // same pixels.
-    if (software_ && upright && art.uniform && art.width == rw && art.height == rh &&
-        BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}, mode == SDL_BLENDMODE_NONE))
+    if ((ownSize && art.uniform && BlendUniform(art.argb, c, box, mode == SDL_BLENDMODE_NONE)) ||
+        (ownSize && CopyArt(tex, box.x, box.y, c, mode == SDL_BLENDMODE_NONE))) {
+        if (hidesFill) fillPending_ = false;
         return;
-    if (software_ && upright && flip == 0 && art.width == rw && art.height == rh &&
-        CopyArt(tex, int(dst.x), int(dst.y), c, mode == SDL_BLENDMODE_NONE))
-        return;
+    }
+    FlushFill();
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, mode);
@@ -480,12 +511,13 @@ void SdlBackend::Draw(Engine& engine) {
         Rect pr = cam.pixelRect();
         SDL_Rect vp{int(pr.x), int(screenH - pr.y - pr.height), int(pr.width), int(pr.height)};
         if (cam.clearColor) {
-            // The background is opaque: written, not blended pixel by pixel.
-            SDL_Color bg = ToSdl(cam.backgroundColor);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderFillRect(renderer_, &vp);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            // The background is opaque: written, not blended pixel by pixel. Drawing by
+            // the CPU, it waits for the camera's first picture, which may cover it whole.
+            const SDL_Color bg = ToSdl(cam.backgroundColor);
+            fillBox_[0] = vp.x, fillBox_[1] = vp.y, fillBox_[2] = vp.w, fillBox_[3] = vp.h;
+            fillColor_[0] = bg.r, fillColor_[1] = bg.g, fillColor_[2] = bg.b;
+            fillPending_ = true;
+            if (!software_) FlushFill();
         }
         SDL_RenderSetClipRect(renderer_, &vp);
         for (const DrawItem& item : view.items) {
@@ -493,6 +525,7 @@ void SdlBackend::Draw(Engine& engine) {
                 case DrawItem::Kind::Sprite: DrawSprite(cam, item, screenH); break;
                 case DrawItem::Kind::Text: {
                     FlushBatch();
+                    FlushFill();
                     const TextMesh& t = *item.text;
                     Vec3 origin = item.world.MultiplyPoint({0, 0, 0});
                     SDL_FPoint p = ToWindow(cam, origin, screenH);
@@ -522,6 +555,7 @@ void SdlBackend::Draw(Engine& engine) {
             }
         }
         FlushBatch();
+        FlushFill();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     art_->SetFrame(nullptr);

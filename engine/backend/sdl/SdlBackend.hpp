@@ -76,6 +76,10 @@ private:
     // renderer's own pixels, blended (or, `over`, written over); false (nothing drawn)
     // when it cannot.
     bool CopyArt(SDL_Texture* texture, int x, int y, SDL_Color tint, bool over);
+    // A camera's background, drawn before whatever comes next in the frame, unless
+    // that is opaque art written over all of it.
+    void FlushFill();
+    bool HidesFill(const SDL_Rect& box);
     // Whether the frame is the window's surface pixel for pixel, and the renderer's clip in it.
     bool DirectFrame(SDL_Rect& clip);
     // One colour blended (or, `over`, written) over a box of the frame, drawing by the
@@ -100,6 +104,10 @@ private:
     std::unique_ptr<TextDrawer> text_;
     RenderList list_;
     std::unique_ptr<UniformFill> uniformFill_;
+    // The background waiting: its box (x, y, width, height) and colour (r, g, b).
+    int fillBox_[4] = {0, 0, 0, 0};
+    std::uint8_t fillColor_[3] = {0, 0, 0};
+    bool fillPending_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVerts_;
     std::vector<int> batchIndices_;
