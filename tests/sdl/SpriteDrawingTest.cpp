@@ -275,3 +275,39 @@ TEST_F(SpriteDrawing, AClipCutsItsSpritesAtItsEdgeAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opaque art of two colours (left half, right half), for covering the whole frame.
+const char* kBackdrop = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100" viewBox="0 0 60 100">
+  <rect x="0" y="0" width="30" height="100" fill="#c08040"/>
+  <rect x="30" y="0" width="30" height="100" fill="#4080c0"/>
+</svg>)";
+
+bool Near(const unsigned char* px, int r, int g, int b) {
+    return std::abs(px[0] - r) <= 2 && std::abs(px[1] - g) <= 2 && std::abs(px[2] - b) <= 2;
+}
+
+// A camera's background shows wherever its first picture leaves any of it: opaque
+// art over the whole frame hides it, and once that art moves aside the background
+// is there again beside it (not what the frame before left).
+TEST_F(SpriteDrawing, TheBackgroundShowsWhereverOpaqueArtLeavesIt) {
+    std::ofstream(dir / "Test" / "backdrop.svg") << kBackdrop;
+    e.FindObjectOfType<Camera>()->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    shown->SetActive(false);
+    GameObject* back = e.CreateObject("Backdrop");
+    auto* art = back->AddComponent<SpriteRenderer>();
+    art->sprite = "Test/backdrop";
+    art->size = {6.0f, 10.0f};
+    auto covered = Frame();
+    EXPECT_TRUE(Near(At(covered, 10, 480), 0xc0, 0x80, 0x40));
+    EXPECT_TRUE(Near(At(covered, 530, 480), 0x40, 0x80, 0xc0));
+    EXPECT_TRUE(Near(At(covered, 270, 5), 0xc0, 0x80, 0x40) || Near(At(covered, 270, 5), 0x40, 0x80, 0xc0));
+    back->transform().SetLocalPosition({4.0f, 0, 0});  // the art's left edge now at x = 370
+    auto aside = Frame();
+    EXPECT_TRUE(Near(At(aside, 10, 480), 51, 102, 153));
+    EXPECT_TRUE(Near(At(aside, 360, 100), 51, 102, 153));
+    EXPECT_TRUE(Near(At(aside, 380, 480), 0xc0, 0x80, 0x40));
+}
+
+}  // namespace

@@ -20,13 +20,14 @@ struct Frame {
     }
 };
 
-// A box of one colour blended by table leaves exactly the pixels SDL's own blended
-// copy of such a picture leaves, inside the box and the clip, and none outside.
+// A box of one colour blended (or written over) by table leaves exactly the pixels
+// SDL's own copy of such a picture leaves, inside the box and the clip, and none outside.
 TEST(UniformFill, GivesThePixelsOfSdlsBlendedCopy) {
     struct Case {
         std::uint32_t argb;
         SDL_Color tint;
         SDL_Rect box, clip;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     };
     const Case cases[] = {
         {0x733a2a28u, {255, 255, 255, 255}, {0, 0, 64, 48}, {0, 0, 64, 48}},       // a dimming layer
@@ -34,6 +35,10 @@ TEST(UniformFill, GivesThePixelsOfSdlsBlendedCopy) {
         {0x01102030u, {255, 255, 255, 255}, {-8, -4, 40, 30}, {0, 0, 64, 48}},     // hanging off the frame
         {0xfe998877u, {255, 255, 255, 128}, {0, 0, 64, 48}, {16, 8, 20, 10}},      // clipped to a camera's box
         {0xff445566u, {255, 255, 255, 200}, {20, 20, 100, 100}, {0, 0, 64, 48}},   // opaque art, faded
+        // opaque art written over: a tinted backdrop, an untinted one, one in a camera's box
+        {0xffffffffu, {255, 237, 204, 255}, {-10, -10, 84, 68}, {0, 0, 64, 48}, SDL_BLENDMODE_NONE},
+        {0xff3c7a19u, {255, 255, 255, 255}, {5, 3, 40, 30}, {0, 0, 64, 48}, SDL_BLENDMODE_NONE},
+        {0xff808080u, {90, 10, 250, 255}, {0, 0, 64, 48}, {16, 8, 20, 10}, SDL_BLENDMODE_NONE},
     };
     std::mt19937 rng(7);
     UniformFill fill;
@@ -46,7 +51,7 @@ TEST(UniformFill, GivesThePixelsOfSdlsBlendedCopy) {
         SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, c.box.w, c.box.h);
         std::vector<std::uint32_t> px(std::size_t(c.box.w * c.box.h), c.argb);
         SDL_UpdateTexture(t, nullptr, px.data(), c.box.w * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(t, c.mode);
         SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(t, c.tint.a);
         SDL_RenderSetClipRect(r, &c.clip);
@@ -56,7 +61,7 @@ TEST(UniformFill, GivesThePixelsOfSdlsBlendedCopy) {
         SDL_DestroyTexture(t);
         SDL_DestroyRenderer(r);
 
-        ASSERT_TRUE(fill.Blend(mine.surface, c.clip, c.box, c.argb, c.tint));
+        ASSERT_TRUE(fill.Blend(mine.surface, c.clip, c.box, c.argb, c.tint, c.mode));
         int differing = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x) differing += mine.At(x, y) != sdl.At(x, y);

@@ -17,10 +17,12 @@
 #include "engine/RenderList.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMesh.hpp"
+#include "engine/backend/sdl/ArtCopy.hpp"
 #include "engine/backend/sdl/SdlAudioOutput.hpp"
 #include "engine/backend/sdl/SdlMicrophone.hpp"
 #include "engine/backend/sdl/SpriteArt.hpp"
 #include "engine/backend/sdl/TextDrawer.hpp"
+#include "engine/backend/sdl/TriangleFill.hpp"
 #include "engine/backend/sdl/UniformFill.hpp"
 
 namespace engine::sdl {
@@ -341,19 +343,49 @@ double SdlBackend::NextFrameSeconds() {
     return std::min(dt, 0.25);
 }
 
+void SdlBackend::FlushFill() {
+    if (!fillPending_) return;
+    fillPending_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, fillColor_[0], fillColor_[1], fillColor_[2], 255);
+    const SDL_Rect box{fillBox_[0], fillBox_[1], fillBox_[2], fillBox_[3]};
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlBackend::HidesFill(const SDL_Rect& box) {
+    if (!fillPending_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect whole{0, 0, w, h};
+    const SDL_Rect fill{fillBox_[0], fillBox_[1], fillBox_[2], fillBox_[3]};
+    SDL_Rect filled, covered;
+    if (!SDL_IntersectRect(&fill, &whole, &filled)) return true;
+    return SDL_IntersectRect(&box, &filled, &covered) && covered.x == filled.x && covered.y == filled.y &&
+           covered.w == filled.w && covered.h == filled.h;
+}
+
 void SdlBackend::Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY) {
+    FlushFill();
     if (texture != batchTexture_) FlushBatch();
     batchTexture_ = texture;
     AddQuad(batchVerts_, batchIndices_, corners, c, flipX, flipY);
 }
 
 void SdlBackend::FlushBatch() {
-    if (!batchIndices_.empty())
+    if (!batchIndices_.empty() && !(software_ && FillBatch()))
         SDL_RenderGeometry(renderer_, batchTexture_, batchVerts_.data(), int(batchVerts_.size()), batchIndices_.data(),
                            int(batchIndices_.size()));
     batchVerts_.clear();
     batchIndices_.clear();
     batchTexture_ = nullptr;
+}
+
+bool SdlBackend::FillBatch() {
+    SDL_Rect clip;
+    if (!DirectFrame(clip)) return false;
+    return TriangleFill::DrawQuads(renderer_, SDL_GetWindowSurface(window_), clip, batchTexture_, batchVerts_.data(),
+                                   int(batchVerts_.size() / 4));
 }
 
 SDL_Texture* SdlBackend::Uploaded(const TexturePtr& picture) {
@@ -433,6 +465,7 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
                 SDL_SetTextureAlphaMod(shape.texture, m.a);
                 float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
                 SDL_FRect dst{std::round(cx - float(pw) / 2), std::round(cy - float(ph) / 2), float(pw), float(ph)};
+                FlushFill();
                 SDL_RenderCopyF(renderer_, shape.texture, nullptr, &dst);
             }
         }
@@ -441,6 +474,7 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
         float px = std::clamp(std::min(w, h) * 0.18f, 9.0f, 18.0f);
         if (w > 24 && h > 14) {
             FlushBatch();
+            FlushFill();
             float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
             text_->Draw(label, "Engleski", px, TextAnchor::MiddleCenter, TextAlignment::Center, 1,
                         {0.1f, 0.1f, 0.12f, 0.85f * s.color.a}, cx, cy);
@@ -488,33 +522,62 @@ void SdlBackend::DrawSprite(const Camera& cam, const DrawItem& item, float scree
     FlushBatch();
     float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
     SDL_FRect dst{std::round(cx - float(rw) / 2), std::round(cy - float(rh) / 2), float(rw), float(rh)};
-    // A dimming layer is one colour over the screen: blended by table, it costs a
-    // fraction of the software renderer's per-pixel copy, with the same pixels.
-    if (software_ && upright && art.uniform && art.width == rw && art.height == rh && !(art.opaque && c.a == 255) &&
-        BlendUniform(art.argb, c, SDL_Rect{int(dst.x), int(dst.y), rw, rh}))
+    const SDL_BlendMode mode = art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool ownSize = software_ && upright && flip == 0 && art.width == rw && art.height == rh;
+    const SDL_Rect box{int(dst.x), int(dst.y), rw, rh};
+    // Opaque art written over the whole camera (a room's backdrop) leaves nothing of
+    // its background: the background is not drawn.
+    const bool hidesFill = ownSize && mode == SDL_BLENDMODE_NONE && HidesFill(box);
+    if (!hidesFill) FlushFill();
+    // A dimming layer or a flat backdrop is one colour over the screen: blended by
+    // table, it costs a fraction of the software renderer's per-pixel copy, with the
+    // same pixels.
+    if ((ownSize && art.uniform && BlendUniform(art.argb, c, box, mode == SDL_BLENDMODE_NONE)) ||
+        (ownSize && CopyArt(tex, box.x, box.y, c, mode == SDL_BLENDMODE_NONE))) {
+        if (hidesFill) fillPending_ = false;
         return;
+    }
+    FlushFill();
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, art.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, mode);
     if (upright && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
 
-bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box) {
-    // Only where the frame is the window's own surface, pixel for pixel.
-    float sx = 0, sy = 0;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-    SDL_Rect vp{};
-    SDL_RenderGetViewport(renderer_, &vp);
-    if (sx != 1 || sy != 1 || lw || lh || vp.x || vp.y || SDL_GetRenderTarget(renderer_)) return false;
-    SDL_Rect clip = vp;
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+bool SdlBackend::DirectFrame(SDL_Rect& clip) {
+    SDL_Surface* frame = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    return frame && TriangleFill::FrameClip(renderer_, frame, clip);
+}
+
+bool SdlBackend::CopyArt(SDL_Texture* texture, int x, int y, SDL_Color tint, bool over) {
+    SDL_Rect clip;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!DirectFrame(clip) || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect box{x, y, w, h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &clip, &shown)) return true;
+    // What is queued reaches the surface first, so the order on screen holds.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_RenderFlush(renderer_) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool copied = ArtCopy::Copy(SDL_GetWindowSurface(window_), clip, ArtCopy::Source{pixels, pitch, w, h}, x, y,
+                                      tint, over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_UnlockTexture(texture);
+    return copied;
+}
+
+bool SdlBackend::BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box, bool over) {
+    SDL_Rect clip;
+    if (!DirectFrame(clip)) return false;
     // What is queued reaches the surface first, so the order on screen holds.
     if (SDL_RenderFlush(renderer_) != 0) return false;
     if (!uniformFill_) uniformFill_ = std::make_unique<UniformFill>();
-    return uniformFill_->Blend(SDL_GetWindowSurface(window_), clip, box, argb, tint);
+    return uniformFill_->Blend(SDL_GetWindowSurface(window_), clip, box, argb, tint,
+                               over ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlBackend::Draw(Engine& engine) {
@@ -542,12 +605,13 @@ void SdlBackend::Draw(Engine& engine) {
         Rect pr = cam.pixelRect();
         SDL_Rect vp{int(pr.x), int(screenH - pr.y - pr.height), int(pr.width), int(pr.height)};
         if (cam.clearColor) {
-            // The background is opaque: written, not blended pixel by pixel.
-            SDL_Color bg = ToSdl(cam.backgroundColor);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-            SDL_RenderFillRect(renderer_, &vp);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            // The background is opaque: written, not blended pixel by pixel. Drawing by
+            // the CPU, it waits for the camera's first picture, which may cover it whole.
+            const SDL_Color bg = ToSdl(cam.backgroundColor);
+            fillBox_[0] = vp.x, fillBox_[1] = vp.y, fillBox_[2] = vp.w, fillBox_[3] = vp.h;
+            fillColor_[0] = bg.r, fillColor_[1] = bg.g, fillColor_[2] = bg.b;
+            fillPending_ = true;
+            if (!software_) FlushFill();
         }
         SDL_RenderSetClipRect(renderer_, &vp);
         SDL_Rect cut = vp;  // the clip in force
@@ -565,6 +629,7 @@ void SdlBackend::Draw(Engine& engine) {
                 case DrawItem::Kind::Sprite: DrawSprite(cam, item, screenH); break;
                 case DrawItem::Kind::Text: {
                     FlushBatch();
+                    FlushFill();
                     const TextMesh& t = *item.text;
                     Vec3 origin = item.world.MultiplyPoint({0, 0, 0});
                     SDL_FPoint p = ToWindow(cam, origin, screenH);
@@ -594,6 +659,7 @@ void SdlBackend::Draw(Engine& engine) {
             }
         }
         FlushBatch();
+        FlushFill();
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     art_->SetFrame(nullptr);

@@ -86,8 +86,22 @@ private:
     // draw flushes them first, so the order on screen stays the order of the list.
     void Batch(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color c, bool flipX, bool flipY);
     void FlushBatch();
-    // One colour blended over a box of the frame, drawing by the CPU only; false when it cannot.
-    bool BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box);
+    // The batch drawn by the CPU into the frame, giving the software renderer's own
+    // pixels; false (nothing drawn) when it is not a batch it can draw.
+    bool FillBatch();
+    // Art at its own size copied by the CPU into the frame at (x, y), giving the software
+    // renderer's own pixels, blended (or, `over`, written over); false (nothing drawn)
+    // when it cannot.
+    bool CopyArt(SDL_Texture* texture, int x, int y, SDL_Color tint, bool over);
+    // A camera's background, drawn before whatever comes next in the frame, unless
+    // that is opaque art written over all of it.
+    void FlushFill();
+    bool HidesFill(const SDL_Rect& box);
+    // Whether the frame is the window's surface pixel for pixel, and the renderer's clip in it.
+    bool DirectFrame(SDL_Rect& clip);
+    // One colour blended (or, `over`, written) over a box of the frame, drawing by the
+    // CPU only; false when it cannot.
+    bool BlendUniform(std::uint32_t argb, SDL_Color tint, const SDL_Rect& box, bool over);
     // The texture of a picture made at run time, uploaded once and let go when the
     // picture is gone or has not been drawn for a while.
     SDL_Texture* Uploaded(const TexturePtr& picture);
@@ -114,6 +128,10 @@ private:
     std::unique_ptr<TextDrawer> text_;
     RenderList list_;
     std::unique_ptr<UniformFill> uniformFill_;
+    // The background waiting: its box (x, y, width, height) and colour (r, g, b).
+    int fillBox_[4] = {0, 0, 0, 0};
+    std::uint8_t fillColor_[3] = {0, 0, 0};
+    bool fillPending_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVerts_;
     std::vector<int> batchIndices_;

@@ -147,8 +147,10 @@ SpriteArt::~SpriteArt() {
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
+int SpriteArt::ArtAccess() const { return software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC; }
+
 SDL_Texture* SpriteArt::FromArgb(const std::uint32_t* argb, int stride, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, ArtAccess(), w, h);
     if (!t) {
         Log::Warning("cannot make a texture: ", SDL_GetError());
         return nullptr;
@@ -162,7 +164,7 @@ SDL_Texture* SpriteArt::FromArgb(const std::uint32_t* argb, int stride, int w, i
 SDL_Texture* SpriteArt::FromRgba(const unsigned char* rgba, int w, int h) {
     // Kept in the order of the frame's own pixels, so an untinted copy takes SDL's
     // fast blending path instead of converting every pixel.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, ArtAccess(), w, h);
     if (!t) {
         Log::Warning("cannot make a texture: ", SDL_GetError());
         return nullptr;

@@ -100,6 +100,10 @@ private:
     static constexpr std::int64_t kSteadyFrames = 20;
     Raster Make(const std::string& sprite, const ArtInfo& info, int width, int height, int mirror);
     SDL_Texture* FromRgba(const unsigned char* rgba, int w, int h);
+    // The software renderer's art is readable in place (a streaming texture, plain
+    // memory there and drawn the same as a static one), so the backend can copy it
+    // itself; elsewhere art stays static.
+    int ArtAccess() const;
     SDL_Texture* FromArgb(const std::uint32_t* argb, int stride, int w, int h);
     void Release(Raster& r);
     void MakeRoom(std::size_t bytes);
