@@ -621,6 +621,9 @@ void SdlBackend::Draw(Engine& engine) {
             // SDL takes an empty clip for none at all: what it would cut wholly is not drawn.
             if (want.w <= 0 || want.h <= 0) continue;
             if (!SameRect(want, cut)) {
+                // The background waiting for the camera's first picture covers the whole
+                // camera: it is filled before a list's clip narrows what is drawn.
+                FlushFill();
                 FlushBatch();
                 cut = want;
                 SDL_RenderSetClipRect(renderer_, &cut);
