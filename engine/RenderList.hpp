@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     struct Shown {
         const Component* component;
         unsigned layerBit;
+        RenderKind kind;  // a component's kind is fixed when it is added
     };
     // What the drawing order looks at, small enough to sort in place of the items.
     struct SortKey {
@@ -57,7 +59,7 @@ private:
     };
     void Walk(const GameObject* g);
     std::vector<CameraView> views_;
-    std::vector<SortKey> keys_, sorted_;
+    std::vector<SortKey> keys_;
     // Each camera's drawing order of the last frame, as places in its walk order: a
     // frame like the last one is checked against it instead of sorted again.
     std::vector<std::vector<std::uint32_t>> lastOrder_;
