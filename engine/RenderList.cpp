@@ -20,7 +20,7 @@ void RenderList::Walk(const GameObject* g) {
         // The object is shown, so a component is shown when it is enabled and not destroyed.
         if (k == RenderKind::None || !c->enabled() || c->destroyed()) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
-        else shown_.push_back({c.get(), layerBit, k});
+        else shown_.push_back({c.get(), layerBit, k, &g->transform()});
     }
     for (const GameObject* ch : g->children()) Walk(ch);
 }
@@ -81,7 +81,7 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
             }
             // The object's place is its world matrix's last column, which the world
             // matrix kept between frames already holds (the same numbers position() gives).
-            const Mat4& w = s.component->transform().localToWorldMatrix();
+            const Mat4& w = s.transform->localToWorldMatrix();
             float depth = view.MultiplyPoint({w.m[3][0], w.m[3][1], w.m[3][2]}).z;
             // A depth that is not a number (a degenerate transform) sorts as zero, so the order stays total.
             if (std::isnan(depth)) depth = 0.0f;

@@ -13,6 +13,7 @@ namespace engine {
 class Engine;
 class Camera;
 class Component;
+class Transform;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
@@ -47,7 +48,8 @@ private:
     struct Shown {
         const Component* component;
         unsigned layerBit;
-        RenderKind kind;  // a component's kind is fixed when it is added
+        RenderKind kind;             // a component's kind is fixed when it is added
+        const Transform* transform;  // and so is the object it is on
     };
     // What the drawing order looks at, small enough to sort in place of the items.
     struct SortKey {
