@@ -34,14 +34,6 @@ void Fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-float FrameSample(const AudioClip& clip, long frame, int channel) {
-    const int ch = clip.channels;
-    if (ch <= 0) return 0.0f;
-    const std::size_t base = std::size_t(frame) * std::size_t(ch);
-    if (channel < ch) return clip.samples[base + std::size_t(channel)];
-    return ch == 1 ? clip.samples[base] : 0.0f;
-}
-
 }  // namespace
 
 void MixClipBackward(const AudioClip& clip, double timeSeconds, float pitch, bool loop, float gain, int outputRate,
@@ -50,6 +42,12 @@ void MixClipBackward(const AudioClip& clip, double timeSeconds, float pitch, boo
     if (frames <= 0 || count <= 0 || outputRate <= 0 || clip.frequency <= 0 || channel < 0) return;
     const double step = double(std::fabs(pitch)) * clip.frequency / outputRate;
     const double now = timeSeconds * clip.frequency;
+    // The channel read is chosen once, not per sample (this runs every frame while the pet listens).
+    const float* data = clip.samples.data();
+    const std::size_t stride = std::size_t(clip.channels);
+    const bool heard = channel < clip.channels || clip.channels == 1;
+    const std::size_t offset = channel < clip.channels ? std::size_t(channel) : 0;
+    auto sample = [&](long frame) { return heard ? data[std::size_t(frame) * stride + offset] : 0.0f; };
     for (int j = 0; j < count; ++j) {
         double pos = now - double(count - 1 - j) * step;
         if (loop && !(pos >= 0 && pos < double(frames))) {
@@ -60,9 +58,10 @@ void MixClipBackward(const AudioClip& clip, double timeSeconds, float pitch, boo
         }
         else if (pos < 0 || pos > double(frames - 1)) continue;
         const long a = long(pos);
-        const long b = loop ? (a + 1) % frames : std::min(a + 1, frames - 1);
+        // a is inside the clip here, so the next frame wraps only at the clip's end.
+        const long b = loop ? (a + 1 < frames ? a + 1 : 0) : std::min(a + 1, frames - 1);
         const double f = pos - double(a);
-        out[j] += gain * float((1.0 - f) * FrameSample(clip, a, channel) + f * FrameSample(clip, b, channel));
+        out[j] += gain * float((1.0 - f) * sample(a) + f * sample(b));
     }
 }
 

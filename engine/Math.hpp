@@ -2,6 +2,7 @@
 // Small vector, rotation and matrix types for transforms, cameras and picking.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -68,13 +69,20 @@ struct Mat4 {
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
     // Inline: the drawing asks for several points of every item each frame.
+    // The four rows are worked out side by side, one column at a time: each lane does
+    // the same multiplications and additions in the same order as the row written out
+    // (m[0][r] * x + m[1][r] * y + m[2][r] * z + m[3][r]), so the result is the same.
     Vec3 MultiplyPoint(Vec3 p) const {
-        float x = m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0];
-        float y = m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1];
-        float z = m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2];
-        float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
-        if (std::fabs(w) > 1e-12f && w != 1.0f) return {x / w, y / w, z / w};
-        return {x, y, z};
+        typedef float Lanes __attribute__((vector_size(16)));
+        Lanes c0, c1, c2, c3;
+        std::memcpy(&c0, m[0], sizeof c0);
+        std::memcpy(&c1, m[1], sizeof c1);
+        std::memcpy(&c2, m[2], sizeof c2);
+        std::memcpy(&c3, m[3], sizeof c3);
+        Lanes r = c0 * p.x + c1 * p.y + c2 * p.z + c3;
+        const float w = r[3];
+        if (std::fabs(w) > 1e-12f && w != 1.0f) r = r / w;
+        return {r[0], r[1], r[2]};
     }
     Vec3 MultiplyVector(Vec3 v) const {
         return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,

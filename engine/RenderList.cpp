@@ -27,32 +27,11 @@ void RenderList::Walk(const GameObject* g, int clip) {
         // The object is shown, so a component is shown when it is enabled and not destroyed.
         if (k == RenderKind::None || k == RenderKind::Clip || !c->enabled() || c->destroyed()) continue;
         if (k == RenderKind::Camera) cams_.push_back(static_cast<const Camera*>(c.get()));
-        else shown_.push_back({c.get(), layerBit, clip});
+        else shown_.push_back({c.get(), layerBit, k, &g->transform(), clip});
     }
     for (const GameObject* ch : g->children()) Walk(ch, clip);
 }
 
-namespace {
-int SortingLayerOf(const Component* c, int& order) {
-    switch (c->renderKind()) {
-        case RenderKind::Sprite: {
-            auto* sp = static_cast<const SpriteRenderer*>(c);
-            order = sp->sortingOrder;
-            return sp->sortingLayer;
-        }
-        case RenderKind::Text: {
-            auto* t = static_cast<const TextMesh*>(c);
-            order = t->sortingOrder;
-            return t->sortingLayer;
-        }
-        default: {
-            auto* p = static_cast<const ParticleSystem*>(c);
-            order = p->sortingOrder;
-            return p->sortingLayer;
-        }
-    }
-}
-}  // namespace
 
 const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
     // What is shown, and in which tree order, stays as it was until the tree changes.
@@ -90,16 +69,33 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
         for (std::size_t si = 0; si < shown_.size(); ++si) {
             const Shown& s = shown_[si];
             if (!(cam->cullingMask & s.layerBit)) continue;
-            // A particle system's renderer can be switched off without a change in the tree,
-            // so it is asked every frame rather than at the walk.
-            if (s.component->renderKind() == RenderKind::Particles &&
-                !static_cast<const ParticleSystem*>(s.component)->rendererEnabled)
-                continue;
-            int order = 0;
-            int layer = SortingLayerOf(s.component, order);
+            int layer = 0, order = 0;
+            switch (s.kind) {
+                case RenderKind::Sprite: {
+                    auto* sp = static_cast<const SpriteRenderer*>(s.component);
+                    layer = sp->sortingLayer;
+                    order = sp->sortingOrder;
+                    break;
+                }
+                case RenderKind::Text: {
+                    auto* t = static_cast<const TextMesh*>(s.component);
+                    layer = t->sortingLayer;
+                    order = t->sortingOrder;
+                    break;
+                }
+                default: {
+                    auto* p = static_cast<const ParticleSystem*>(s.component);
+                    // A particle system's renderer can be switched off without a change in the
+                    // tree, so it is asked every frame rather than at the walk.
+                    if (!p->rendererEnabled) continue;
+                    layer = p->sortingLayer;
+                    order = p->sortingOrder;
+                    break;
+                }
+            }
             // The object's place is its world matrix's last column, which the world
             // matrix kept between frames already holds (the same numbers position() gives).
-            const Mat4& w = s.component->transform().localToWorldMatrix();
+            const Mat4& w = s.transform->localToWorldMatrix();
             float depth = view.MultiplyPoint({w.m[3][0], w.m[3][1], w.m[3][2]}).z;
             // A depth that is not a number (a degenerate transform) sorts as zero, so the order stays total.
             if (std::isnan(depth)) depth = 0.0f;
@@ -108,44 +104,36 @@ const std::vector<CameraView>& RenderList::Collect(const Engine& engine) {
         // The order is total (walk order breaks ties), so the one sorted arrangement
         // is the last frame's whenever that one is still in order.
         std::vector<std::uint32_t>& last = lastOrder_[ci];
-        bool reused = false;
-        if (last.size() == keys_.size()) {
-            sorted_.clear();
-            for (std::uint32_t place : last) sorted_.push_back(keys_[place]);
-            reused = std::is_sorted(sorted_.begin(), sorted_.end(), before);
-        }
+        bool reused = last.size() == keys_.size();
+        for (std::size_t i = 1; reused && i < last.size(); ++i) reused = !before(keys_[last[i]], keys_[last[i - 1]]);
         if (!reused) {
-            std::vector<std::uint32_t> places(keys_.size());
-            for (std::uint32_t i = 0; i < places.size(); ++i) places[i] = i;
-            std::sort(places.begin(), places.end(),
+            last.resize(keys_.size());
+            for (std::uint32_t i = 0; i < last.size(); ++i) last[i] = i;
+            std::sort(last.begin(), last.end(),
                       [&](std::uint32_t a, std::uint32_t b) { return before(keys_[a], keys_[b]); });
-            sorted_.clear();
-            for (std::uint32_t place : places) sorted_.push_back(keys_[place]);
-            last = std::move(places);
         }
-        v.items.resize(sorted_.size());
-        for (std::size_t i = 0; i < sorted_.size(); ++i) {
-            const SortKey& k = sorted_[i];
+        v.items.resize(last.size());
+        for (std::size_t i = 0; i < last.size(); ++i) {
+            const SortKey& k = keys_[last[i]];
             const Shown& s = shown_[k.index];
-            const Component* c = s.component;
             DrawItem& item = v.items[i];
             item.clipped = s.clip >= 0;
             if (item.clipped) item.clip = clipRects_[std::size_t(s.clip)];
             item.sprite = nullptr;
             item.text = nullptr;
             item.particles = nullptr;
-            switch (c->renderKind()) {
+            switch (s.kind) {
                 case RenderKind::Sprite:
                     item.kind = DrawItem::Kind::Sprite;
-                    item.sprite = static_cast<const SpriteRenderer*>(c);
+                    item.sprite = static_cast<const SpriteRenderer*>(s.component);
                     break;
                 case RenderKind::Text:
                     item.kind = DrawItem::Kind::Text;
-                    item.text = static_cast<const TextMesh*>(c);
+                    item.text = static_cast<const TextMesh*>(s.component);
                     break;
                 default:
                     item.kind = DrawItem::Kind::Particles;
-                    item.particles = static_cast<const ParticleSystem*>(c);
+                    item.particles = static_cast<const ParticleSystem*>(s.component);
                     break;
             }
             item.world = *k.world;

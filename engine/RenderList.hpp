@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 class Engine;
 class Camera;
 class Component;
+class Transform;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
@@ -50,7 +52,9 @@ private:
     struct Shown {
         const Component* component;
         unsigned layerBit;
-        int clip;  // in clips_, or -1
+        RenderKind kind;             // a component's kind is fixed when it is added
+        const Transform* transform;  // and so is the object it is on
+        int clip;                    // in clips_, or -1
     };
     // A clip rectangle over part of the tree, and the one it lies in (-1: none).
     struct Clip {
@@ -67,7 +71,7 @@ private:
     };
     void Walk(const GameObject* g, int clip);
     std::vector<CameraView> views_;
-    std::vector<SortKey> keys_, sorted_;
+    std::vector<SortKey> keys_;
     // Each camera's drawing order of the last frame, as places in its walk order: a
     // frame like the last one is checked against it instead of sorted again.
     std::vector<std::vector<std::uint32_t>> lastOrder_;

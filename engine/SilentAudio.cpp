@@ -80,7 +80,7 @@ void SilentAudioOutput::Advance(double realSeconds) {
     }
 }
 
-void ScriptedMicrophone::Feed(const std::vector<float>& samples) { fed_.insert(fed_.end(), samples.begin(), samples.end()); }
+void ScriptedMicrophone::Feed(std::span<const float> samples) { fed_.insert(fed_.end(), samples.begin(), samples.end()); }
 
 std::vector<std::string> ScriptedMicrophone::Devices() const {
     if (!available_) return {};
@@ -112,7 +112,8 @@ std::shared_ptr<AudioClip> ScriptedMicrophone::Start(const std::string& device, 
     clip_->name = "Microphone";
     clip_->channels = 1;
     clip_->frequency = frequency;
-    clip_->samples.assign(std::size_t(lengthSeconds) * std::size_t(frequency), 0.0f);
+    // Silent until capture reaches it: the fresh buffer is zero and is not written ahead.
+    clip_->samples.resize(std::size_t(lengthSeconds) * std::size_t(frequency));
     recording_ = true;
     loop_ = loop;
     position_ = 0;

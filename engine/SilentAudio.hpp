@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 
 #include "engine/AudioOutput.hpp"
 
@@ -45,7 +46,7 @@ public:
     static constexpr const char* kDeviceName = "Scripted microphone";
 
     // Samples the microphone "hears"; they enter the clip at the clip's rate as time passes.
-    void Feed(const std::vector<float>& samples);
+    void Feed(std::span<const float> samples);
     // No device at all (as on a machine without a microphone).
     void SetAvailable(bool available) { available_ = available; }
     // Capture refused (permission denied).

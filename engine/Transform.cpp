@@ -13,13 +13,11 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-const Mat4& Transform::localToWorldMatrix() const {
-    if (worldStale_) {
-        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-        if (auto* p = parent()) world_ = p->localToWorldMatrix() * local;
-        else world_ = local;
-        worldStale_ = false;
-    }
+const Mat4& Transform::RefreshWorld() const {
+    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    if (auto* p = parent()) world_ = p->localToWorldMatrix() * local;
+    else world_ = local;
+    worldStale_ = false;
     return world_;
 }
 

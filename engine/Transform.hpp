@@ -45,7 +45,8 @@ public:
 
     // Kept from frame to frame; worked out again only after this object or one of
     // its parents moved.
-    const Mat4& localToWorldMatrix() const;
+    // Kept between frames; worked out again only after this or a parent moved.
+    const Mat4& localToWorldMatrix() const { return worldStale_ ? RefreshWorld() : world_; }
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -80,6 +81,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    const Mat4& RefreshWorld() const;
     mutable Mat4 world_;
     mutable bool worldStale_ = true;
 };

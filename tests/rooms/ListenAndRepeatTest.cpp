@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "core/ConstSet.hpp"
@@ -59,7 +60,7 @@ struct Listening {
     MicControlC& mic() { return *s.pet.mic; }
     engine::GameObject& obj() { return *s.pet.listening; }
 
-    Listening(const std::vector<float>& input, int rate) : s(true, rate) {
+    Listening(std::span<const float> input, int rate) : s(true, rate) {
         Comunication::blockListeningVideo = false;
         s.mic->Feed(input);
     }
@@ -187,7 +188,7 @@ TEST(ListenAndRepeat, PlaybackIsTheSpeechSpanOfTheRingEvenAcrossItsWrap) {
     for (int n = 10; n < 14; ++n) ring.samples[std::size_t(n % 10)] = float(n);
     struct Case {
         long begin, end;
-        std::vector<float> expected;
+        engine::SampleBuffer expected;
     };
     const Case cases[] = {
         {6, 13, {6, 7, 8, 9, 10, 11, 12}},

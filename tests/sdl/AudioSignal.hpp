@@ -13,6 +13,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ inline void WriteBytes(const std::filesystem::path& path, const void* data, std:
     ASSERT_TRUE(out.good()) << path;
 }
 
-inline std::vector<float> Channel(const std::vector<float>& interleaved, int channels, int channel) {
+inline std::vector<float> Channel(std::span<const float> interleaved, int channels, int channel) {
     std::vector<float> out;
     for (std::size_t i = std::size_t(channel); i < interleaved.size(); i += std::size_t(channels))
         out.push_back(interleaved[i]);
@@ -44,7 +45,7 @@ inline std::vector<float> Channel(const std::vector<float>& interleaved, int cha
 // Frequency from the rising zero crossings, each placed between samples by linear
 // interpolation; a crossing counts only after the signal has dipped below -threshold,
 // so noise around zero does not add crossings. 0 when there are too few.
-inline double MeasureFrequency(const std::vector<float>& x, double rate, float threshold = 0.05f) {
+inline double MeasureFrequency(std::span<const float> x, double rate, float threshold = 0.05f) {
     std::vector<double> crossings;
     bool armed = false;
     for (std::size_t i = 1; i < x.size(); ++i) {
@@ -58,7 +59,7 @@ inline double MeasureFrequency(const std::vector<float>& x, double rate, float t
     return double(crossings.size() - 1) * rate / (crossings.back() - crossings.front());
 }
 
-inline float Peak(const std::vector<float>& x) {
+inline float Peak(std::span<const float> x) {
     float peak = 0.0f;
     for (float v : x) peak = std::max(peak, std::fabs(v));
     return peak;

@@ -20,12 +20,16 @@ void HeadlessBackend::Render(Engine& engine) {
     // only where the record was made from another part (or the tree changed since).
     const bool sameTree =
         engine.structureVersion() == recordedStructure_ && engine.namesVersion() == recordedNames_;
+    const std::vector<CameraView>& views = list_.Collect(engine);
+    std::size_t count = 0;
+    for (const CameraView& view : views) count += view.items.size();
+    // Records past the last frame's count start empty; those within it keep their room.
+    lastFrame_.resize(count);
+    sources_.resize(count);
     std::size_t n = 0;
-    for (const CameraView& view : list_.Collect(engine)) {
+    for (const CameraView& view : views) {
         const std::string& camera = view.camera->gameObject().name();
         for (const DrawItem& item : view.items) {
-            if (n == lastFrame_.size()) lastFrame_.emplace_back();
-            if (n == sources_.size()) sources_.emplace_back();
             RecordedDraw& d = lastFrame_[n];
             Source& from = sources_[n++];
             const Component* part = nullptr;
@@ -67,8 +71,6 @@ void HeadlessBackend::Render(Engine& engine) {
             }
         }
     }
-    lastFrame_.resize(n);
-    sources_.resize(n);
     recordedStructure_ = engine.structureVersion();
     recordedNames_ = engine.namesVersion();
 }
