@@ -15,17 +15,14 @@
 #include "engine/DataFolder.hpp"
 #include "engine/Log.hpp"
 #include "tests/engine/HostileFolderFixture.hpp"
+#include "tests/engine/FileMode.hpp"
 #include "engine/Texture2D.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-mode_t Mode(const fs::path& p) {
-    struct stat st {};
-    ::lstat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
+using filetest::Mode;
 
 class HostileFolder : public hostile::FolderFixture {};
 using hostile::Slurp;

@@ -6,13 +6,11 @@
 #include <set>
 #include <string>
 
-#include "core/ConstSet.hpp"
-#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "rooms/EnergyControllerTutorial.hpp"
 #include "scenes/SceneList.hpp"
-#include "tests/core/MainSceneFixture.hpp"
+#include "tests/scenes/SceneGame.hpp"
 #include "tests/scenes/SceneProbe.hpp"
 #include "ui/ControlFlow.hpp"
 
@@ -24,29 +22,14 @@ const char* const kRooms[] = {"0LivingRoom", "1 Kitchen", "2 BathRoom", "3 BedRo
 // the tutorial leaves out so as not to leave it.
 const char* const kNotLooks[] = {"KontrolaHrane", "PotionsButton", "ScrubRoomIcon", "EfekatHrane"};
 
-struct Scene {
-    coretest::UtcZone zone;
-    engine::Engine e;
-    static engine::EngineConfig Config() {
-        engine::Log::SetEcho(false);
-        ConstSet::ResetToDefaults();
-        EnergyControllerTutorial::isTutorial = false;
-        engine::EngineConfig c;
-        c.startUnixSeconds = coretest::kStart;
-        return c;
-    }
-    explicit Scene(int index) : e(Config()) {
-        scenes::RegisterAll(e.sceneTable());
+struct Scene : scenetest::SceneGame {
+    explicit Scene(int index) {
         // A returning player's house; the tutorial is the first start's.
         if (index == 1) engine::PlayerPrefs::SetString("firstTimeUser", "aaa");
         e.LoadSceneNow(index);
         Seconds(0.5);
     }
-    ~Scene() {
-        EnergyControllerTutorial::isTutorial = false;
-        ConstSet::ResetToDefaults();
-        engine::Log::SetEcho(true);
-    }
+    ~Scene() { EnergyControllerTutorial::isTutorial = false; }
     void Seconds(double s) {
         for (int i = 0; i < int(s * 60 + 0.5); ++i) e.Frame(1.0 / 60);
     }

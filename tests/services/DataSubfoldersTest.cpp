@@ -8,16 +8,13 @@
 #include <fstream>
 
 #include "tests/services/HubFixture.hpp"
+#include "tests/engine/FileMode.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-mode_t Mode(const fs::path& p) {
-    struct stat st {};
-    ::lstat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
+using filetest::Mode;
 
 TEST(DataSubfolders, AStartLeavesEveryFolderOfTheGameToThePlayerAloneAndFollowsNoLink) {
     hubtest::TempDir dir("subfolders");
