@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/TextMeasure.hpp"
 #include "engine/TextMesh.hpp"
+#include "engine/text/Utf8.hpp"
 #include "engine/Log.hpp"
 #include "platform/ServiceSlot.hpp"
 #include "platform/Settings.hpp"
@@ -53,14 +54,6 @@ constexpr int kToastLayer = 60;
 constexpr engine::Vec2 kToastSize{4.0f, 0.8f};
 constexpr std::size_t kToastMaxBytes = 240;
 
-// At most `limit` bytes of UTF-8 text, never ending inside a character.
-std::string Cut(const std::string& s, std::size_t limit) {
-    if (s.size() <= limit) return s;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-    return s.substr(0, end);
-}
-
 // A short note near the bottom of the screen that goes away by itself, on real time
 // (a paused game still sees it leave).
 class DesktopToast : public engine::Component {
@@ -93,7 +86,7 @@ void DesktopDeviceHelper::ShowToastMessage(const std::string& message, const std
     engine::GameObject* label = e->CreateObject("Text", toast);
     label->transform().SetLocalPosition({0, 0, -0.01f});
     auto* text = label->AddComponent<engine::TextMesh>();
-    text->text = Cut(message, kToastMaxBytes);
+    text->text = std::string(engine::text::TruncateUtf8(message, kToastMaxBytes));
     text->language = language;
     text->fontSize = 24;
     text->color = {1.0f, 0.96f, 0.88f, 1};
