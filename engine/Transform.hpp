@@ -45,7 +45,6 @@ public:
 
     // Kept from frame to frame; worked out again only after this object or one of
     // its parents moved.
-    // Kept between frames; worked out again only after this or a parent moved.
     const Mat4& localToWorldMatrix() const { return worldStale_ ? RefreshWorld() : world_; }
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }

@@ -57,8 +57,6 @@ SDL_Rect ClipOnWindow(const Camera& cam, const Rect& clip, float z, float screen
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 // Corners: bottom-left, bottom-right, top-right, top-left (in the sprite's own axes).
 void AddQuad(std::vector<SDL_Vertex>& verts, std::vector<int>& idx, const SDL_FPoint corners[4], SDL_Color c,
              bool flipX, bool flipY) {
@@ -620,7 +618,7 @@ void SdlBackend::Draw(Engine& engine) {
                 item.clipped ? ClipOnWindow(cam, item.clip, item.world.m[3][2], screenH, vp) : vp;
             // SDL takes an empty clip for none at all: what it would cut wholly is not drawn.
             if (want.w <= 0 || want.h <= 0) continue;
-            if (!SameRect(want, cut)) {
+            if (!SDL_RectEquals(&want, &cut)) {
                 // The background waiting for the camera's first picture covers the whole
                 // camera: it is filled before a list's clip narrows what is drawn.
                 FlushFill();
