@@ -6,16 +6,13 @@
 // where SDL takes one, and without queueing a copy command per sprite.
 #include <SDL.h>
 
+#include "engine/backend/sdl/ArtPixels.hpp"
+
 namespace engine::sdl {
 
 class ArtCopy {
 public:
-    // Art pixels: ARGB8888 rows of `pitch` bytes.
-    struct Source {
-        const void* pixels = nullptr;
-        int pitch = 0;
-        int width = 0, height = 0;
-    };
+    using Source = ArtPixels;
     // Copies `art` with its top-left corner at (x, y) of `target`, tinted by `tint`,
     // blended or written over (`mode`), clipped to `clip` as the renderer clips. False,
     // with nothing written, for a case it does not copy (another frame format or blend

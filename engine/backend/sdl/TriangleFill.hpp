@@ -8,18 +8,15 @@
 // wheel or a turned picture is two such triangles every frame.
 #include <SDL.h>
 
+#include "engine/backend/sdl/ArtPixels.hpp"
+
 #include <cstdint>
 
 namespace engine::sdl {
 
 class TriangleFill {
 public:
-    // Art pixels: ARGB8888 rows of `pitch` bytes.
-    struct Source {
-        const void* pixels = nullptr;
-        int pitch = 0;
-        int width = 0, height = 0;
-    };
+    using Source = ArtPixels;
     // Draws the triangle given as the renderer receives it (window pixels, texture
     // coordinates 0..1, the colour of each corner) over `target`, clipped to `clip`
     // as the renderer clips. False, with nothing written, for a case it does not
